@@ -1,0 +1,22 @@
+// How a module joins the application. It gets a child container of its own for its models and presenters, and
+// publishes to the root only what others may use: its interfaces, its routes and its views.
+#pragma once
+
+#include "platform/di/Container.h"
+
+namespace dishwave::inline framework {
+
+class GlobalInstallerBase {
+public:
+    virtual ~GlobalInstallerBase() = default;
+
+    [[nodiscard]] virtual std::string SubContainerName() const = 0;
+
+    void InstallBindings(Container& root) const { Install(root, root.CreateChild(SubContainerName())); }
+
+private:
+    // Binds only: nothing is resolved before every installer has run.
+    virtual void Install(Container& root, Container& module) const = 0;
+};
+
+} // namespace dishwave::inline framework
