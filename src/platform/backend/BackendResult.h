@@ -1,0 +1,57 @@
+// What a backend call comes back with: what was asked for, or the reason why not.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace dishwave::inline platform {
+
+// A hosted backend may send codes beyond these.
+enum class BackendErrorCode {
+    Unknown = 1,
+    // No answer at all. The call may or may not have been carried out.
+    ConnectionError = 2,
+    // An answer that makes no sense. The call may or may not have been carried out.
+    MalformedAnswer = 3,
+    InvalidParams = 1000,
+    InvalidReceipt = 1021,
+    ReceiptAlreadyUsed = 1022,
+    NotAuthenticated = 1074,
+    ServiceUnavailable = 1123,
+};
+
+std::string ToString(BackendErrorCode code);
+
+struct BackendError {
+    // "NotAuthenticated (1074): The ticket is not valid."
+    [[nodiscard]] std::string Report() const;
+
+    BackendErrorCode code = BackendErrorCode::Unknown;
+    std::string message;
+};
+
+template <class T>
+class [[nodiscard]] BackendResult {
+public:
+    BackendResult(T value) : outcome(std::move(value)) {}
+    BackendResult(BackendError error) : outcome(std::move(error)) {}
+
+    explicit operator bool() const { return std::holds_alternative<T>(outcome); }
+
+    // Reading the value of a failed call throws its message.
+    const T& operator*() const {
+        if (!*this) {
+            throw std::runtime_error(Error().message);
+        }
+        return std::get<T>(outcome);
+    }
+    const T* operator->() const { return &**this; }
+
+    [[nodiscard]] const BackendError& Error() const { return std::get<BackendError>(outcome); }
+
+private:
+    std::variant<T, BackendError> outcome;
+};
+
+} // namespace dishwave::inline platform

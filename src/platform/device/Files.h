@@ -1,0 +1,39 @@
+// The player's files, read and written whole. A write replaces a file in one step, so that after a crash or a power
+// cut it holds either the old bytes or the new ones.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dishwave::inline platform {
+
+// Says in one sentence which file could not be used, and why.
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Nothing when there is no such file. Like everything here, it throws a FileError when the disk refuses.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Makes the folder if need be. When it throws, the file is as it was.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// A file that is not there is no error.
+void RemoveFile(const std::filesystem::path& file);
+
+// The files directly in a folder, by name, without the leftovers of interrupted writes. Empty without the folder.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+
+// Moves a file that makes no sense into the folder "damaged" beside it, logs the reason, and returns the new path.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view reason);
+
+// For headless runs, which write hours of play in seconds: from now on this process does not wait for the disk.
+// Its writes stay atomic and outlive a crash, but not a power cut.
+void SkipDiskFlushes();
+bool AreDiskFlushesSkipped();
+
+} // namespace dishwave::inline platform
