@@ -1,0 +1,189 @@
+#include "gameplay/rules/boosters/BoosterManager.h"
+
+#include "framework/interfaces/TaskHelpers.h"
+#include "gameplay/rules/boosters/BoosterExpiry.h"
+#include "platform/log/Log.h"
+#include "platform/tasks/Waits.h"
+#include "player/interfaces/AnalyticsSender.h"
+
+namespace dishwave::gameplay {
+namespace {
+
+using namespace audio;
+using namespace catalogue;
+using namespace navigation;
+using namespace player;
+
+// The step after the first one that has this price; the last step repeats.
+int NextPrice(const Booster& booster, int price) {
+    const auto step = std::ranges::find(booster.prices, price, &AmountForPrice::price);
+    return booster.prices.end() - step > 1 ? std::next(step)->price : booster.prices.back().price;
+}
+
+} // namespace
+
+Task<> BoosterManager::InitFromConfig(PreLevelBoosters activePreLevelBoosters) {
+    const int userLevel = userProfile.GetGenericData().levelsCompleted;
+    InLevelBoosters entries;
+    for (const Booster* booster : boosters.GetAllBoosters(false)) {
+        entries.push_back(InLevelBoosterConfigDataEntity::CreateFrom(*booster, userLevel));
+        co_await Refresh(entries.back());
+    }
+    currentInLevelBoosters = std::move(entries);
+    currentPreLevelBoosters = std::move(activePreLevelBoosters);
+}
+
+void BoosterManager::Dispose() {
+    EndFlows();
+    for (Event<>* event : {&OnWildUsed, &OnMaxLoyaltyUsed, &OnUndoUsed, &BoostersUpdated}) {
+        event->Clear();
+    }
+    PauseRequired.Clear();
+    currentInLevelBoosters.clear();
+    currentPreLevelBoosters.clear();
+}
+
+PreLevelBoosters BoosterManager::GetCardAntiBlockers() const {
+    PreLevelBoosters chosen = currentPreLevelBoosters;
+    std::erase_if(chosen, [](const auto& entry) { return entry->booster->id != KnownItems::BoosterAntiGameCard; });
+    return chosen;
+}
+
+Task<InLevelBoosters> BoosterManager::GetCurrentBoosters(int historyCount, Recipes recipes,
+                                                         std::shared_ptr<LimitFailScaleDataEntity> limitFailScale) {
+    UpdateHints(recipes, limitFailScale.get());
+    if (const auto undo = FindBooster(currentInLevelBoosters, KnownItems::BoosterUndo)) {
+        undo->interactable = historyCount > 0;
+    }
+    InLevelBoosters entries = currentInLevelBoosters;
+    for (const InLevelBoosterPtr& entry : entries) {
+        if (!entry->isTutorialUnlimited) {
+            co_await Refresh(entry);
+        }
+    }
+    co_return entries;
+}
+
+Task<> BoosterManager::Refresh(InLevelBoosterPtr entry) {
+    const std::optional<UtcTime> expiry = co_await GetBoosterExpiry(inventory, *entry->booster);
+    entry->count = co_await inventory.GetCount(entry->booster->id);
+    entry->unlimUsageTimer = expiry ? std::optional<Seconds>(*expiry - time.Now()) : std::nullopt;
+    if (entry->IsUnlimitedPeriodActive()) {
+        TaskHelpers::Run(AnnounceExpiry(*entry->unlimUsageTimer, expiryTimers[entry->booster->id].Restart()));
+    }
+}
+
+Task<> BoosterManager::AnnounceExpiry(Seconds timeLeft, CancellationToken /*timer*/) {
+    co_await DelayRealtime(timeLeft);
+    BoostersUpdated();
+}
+
+void BoosterManager::UpdateHints(const Recipes& recipes, const LimitFailScaleDataEntity* failScale) {
+    for (const InLevelBoosterPtr& entry : currentInLevelBoosters) {
+        entry->isHint = false;
+    }
+    const auto isLeaving = [](const RecipePtr& recipe) { return recipe->GetHeartsActiveNow() == 1; };
+    const auto isOneCardAway = [&](const RecipePtr& recipe) { return isLeaving(recipe) && recipe->CardsNeeded() == 1; };
+    if (std::ranges::any_of(recipes, isOneCardAway) && TryHint(KnownItems::BoosterWild)) {
+        return;
+    }
+    if (std::ranges::any_of(recipes, isLeaving) && TryHint(KnownItems::BoosterMaxLoyalty)) {
+        return;
+    }
+    // The first mistake costs a star, and the one after the last but one costs the level.
+    if (failScale != nullptr &&
+        (failScale->currentAmount == 1 || failScale->currentAmount == failScale->limitAmount - 1)) {
+        TryHint(KnownItems::BoosterUndo);
+    }
+}
+
+bool BoosterManager::TryHint(std::string_view boosterId) {
+    const auto entry = FindBooster(currentInLevelBoosters, boosterId);
+    if (!entry || !entry->interactable || !entry->isUnlocked) {
+        return false;
+    }
+    entry->isHint = true;
+    return true;
+}
+
+Task<> BoosterManager::BoosterClick(InLevelBoosterPtr clickedInLevelBooster) {
+    const auto entry = FindBooster(currentInLevelBoosters, clickedInLevelBooster->booster->id);
+    if (!entry || !entry->interactable) {
+        co_return;
+    }
+    if (entry->IsFree()) {
+        co_await UseInLevelBooster(entry);
+    } else if (entry->count > 0) {
+        gameState.AddGameItem(entry->booster->id, -1);
+        ReportPurchase(entry->booster->id, entry->currentPrice);
+        co_await UseInLevelBooster(entry);
+    } else {
+        co_await BuyAndUse(entry);
+    }
+}
+
+Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
+    const int price = entry->currentPrice;
+    const std::vector<SeveralItem> purchase{{entry->booster->id, 1}, {KnownItems::Coin, -price}};
+    if (co_await inventory.MakeInventoryTransaction(purchase)) {
+        co_await UseInLevelBooster(entry);
+        ReportPurchase(entry->booster->id, price);
+        co_return;
+    }
+
+    analytics.SendEvent(AnalyticEventNames::NoCoins, AnalyticParametersNames::Place,
+                        std::string(NavigationRoutes::GameplayScene.path));
+    PauseRequired(true);
+    co_await navigation.NavigateAndWaitForClose(NavigationRoutes::StorePopup);
+    const bool isPaid = co_await inventory.MakeInventoryTransaction(purchase);
+    PauseRequired(false);
+
+    if (isPaid) {
+        co_await UseInLevelBooster(entry);
+    } else {
+        Release(*entry);
+    }
+}
+
+Task<> BoosterManager::UseInLevelBooster(InLevelBoosterPtr entry) {
+    const Booster& booster = *entry->booster;
+    if (!entry->IsFree() && !co_await inventory.MakeInventoryTransaction(booster.id, -1)) {
+        Log::Error("User haven't booster in inventory ro use: {}. Usage skipped.", booster.id);
+        Release(*entry);
+        co_return;
+    }
+    if (entry->count <= 0) {
+        entry->currentPrice = NextPrice(booster, entry->currentPrice);
+    }
+    ActivateBooster(booster.id);
+}
+
+// Nothing came of the tap, so no animation will give the button back.
+void BoosterManager::Release(InLevelBoosterConfigDataEntity& entry) {
+    entry.isUse = false;
+    BoostersUpdated();
+}
+
+void BoosterManager::ActivateBooster(const std::string& boosterId) {
+    if (boosterId == KnownItems::BoosterUndo) {
+        audio.PlaySound(AudioNames::ActivationBoosterUndo);
+        OnUndoUsed();
+    } else if (boosterId == KnownItems::BoosterMaxLoyalty) {
+        audio.PlaySound(AudioNames::ActivationBoosterLoyalty);
+        OnMaxLoyaltyUsed();
+    } else if (boosterId == KnownItems::BoosterWild) {
+        audio.PlaySound(AudioNames::ActivationBoosterWild);
+        OnWildUsed();
+    }
+}
+
+void BoosterManager::ReportPurchase(const std::string& boosterId, int price) {
+    const WorldProgression progression = userProfile.GetWorldProgression();
+    const World& world = worlds.Require(progression.currentWorld);
+    const Level* level = world.GetLevel(progression.levelProgress.level);
+    AnalyticsSender::SendBoosterBuyAnalyticsEvent(analytics, progression.levelProgress.attempt,
+                                                  level != nullptr ? *level : world.levelConfigsDto.at(0), world,
+                                                  boosterId, price);
+}
+
+} // namespace dishwave::gameplay
