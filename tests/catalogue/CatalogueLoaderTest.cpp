@@ -1,0 +1,90 @@
+#include "catalogue/CatalogueLoader.h"
+
+#include "catalogue/ProjectItemsModuleGlobalInstaller.h"
+#include "platform/device/Folders.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace dishwave::catalogue {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A copy of the shipped content that a test may spoil.
+class CatalogueLoaderTest : public testing::Test {
+protected:
+    CatalogueLoaderTest() {
+        fs::copy(ShippedAssets() / "content", folders.assets / "content", fs::copy_options::recursive);
+        fs::create_directory_symlink(ShippedAssets() / "art", folders.assets / "art");
+    }
+
+    // Writes the shipped file with the first `from` in it replaced.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+        std::string text = (std::stringstream() << std::ifstream(ShippedAssets() / "content" / file).rdbuf()).str();
+        ASSERT_THAT(text, HasSubstr(from));
+        std::ofstream(folders.assets / "content" / file) << text.replace(text.find(from), from.size(), to);
+    }
+
+    test::TemporaryFolder folder;
+    Folders folders{.assets = folder.Path()};
+};
+
+TEST_F(CatalogueLoaderTest, AFaultIsReportedWithItsFileItemAndField) {
+    const struct {
+        std::string file, from, to, message;
+    } cases[] = {
+        {"visitors.json", "}", "", ": this is not valid JSON"},
+        {"game-settings.json", R"("fullLivesPrice")", R"("price")", ", field fullLivesPrice: is missing"},
+        {"items.json", R"("HA")", R"("XX")", R"(: the game needs an item with the id "HA")"},
+        {"visitors.json", "visitor/builder", "visitor/granny",
+         R"(, item "visitor/granny", field id: another item has this id)"},
+        {"ingredients.json", "ingredients/egg", "ingredients/eg",
+         R"(, item "ingredient/egg", field icon: there is no picture art/ingredients/eg.svg)"},
+        {"recipes.json", R"("amount": 1)", R"("amount": "1")",
+         R"(, item "recipe/steak-house/steak-vegetables-01", field ingredients[0].amount: must be a whole number)"},
+        {"recipes.json", R"("amount": 1)", R"("amount": 4294967297)",
+         R"(, item "recipe/steak-house/steak-vegetables-01", field ingredients[0].amount: must be at most)"},
+        {"boosters.json", "x2_coins_unlimited/1_h", "x2_coins_unlimited/hour",
+         R"(, item "booster/preLevel/x2_coins", field unlimited1HId: Booster)"},
+        {"speed-scales.json", R"("stepPosition": 2)", R"("stepPosition": 40)",
+         R"(, item "speed/first", field steps[1].stepPosition: must be above the step before it)"},
+        {"gift-scales.json", R"("CO")", R"("HA")",
+         R"(, item "gift/coins", field steps[0].reward.itemId: must be one of CO, card/wild)"},
+        {"continues.json", "RecipesLimit", "FailsLimit", R"(, item "continue/1", field limitsInfo: needs a)"},
+        {"worlds/grill.json", "burger-1", "burger-2",
+         R"(, item "world/grill", field levelConfigsDto["1"].recipes[1].recipeId: "recipe/american/burger-2" is not)"},
+        {"worlds/grill.json", "isHard", "isHrad",
+         R"(, item "world/grill", field levelConfigsDto["10"].isHrad: there is no such field)"},
+        {"worlds/grill.json", R"("id": "2")", R"("id": "9")",
+         R"(, item "world/grill", field levelConfigsDto["9"].id: must be "2")"},
+        {"worlds/grill.json", R"("order": 2,)", R"("order": 3,)",
+         R"(, item "world/grill", field levelConfigsDto: World world/grill has repeated level orders: 3)"},
+    };
+    for (const auto& [file, from, to, message] : cases) {
+        Edit(file, from, to);
+        EXPECT_THAT([&] { LoadCatalogue(folders.assets); }, ThrowsMessage<ContentError>(HasSubstr(file + message)));
+        Edit(file, from, from);
+    }
+}
+
+TEST_F(CatalogueLoaderTest, TheRootOffersEachCollectionAndDoesNotStartWithoutItsContent) {
+    Container root;
+    root.BindInstance(folders);
+    ProjectItemsModuleGlobalInstaller().InstallBindings(root);
+
+    fs::rename(folders.assets / "content/recipes.json", folders.assets / "recipes.json");
+    EXPECT_THAT([&] { root.Start(); },
+                ThrowsMessage<ContentError>(HasSubstr("recipes.json: the file cannot be opened")));
+
+    fs::rename(folders.assets / "recipes.json", folders.assets / "content/recipes.json");
+    EXPECT_EQ(&root.Resolve<WorldCollection>(), &root.Resolve<Catalogue>().worlds);
+}
+
+} // namespace
+} // namespace dishwave::catalogue
