@@ -1,0 +1,29 @@
+// What the local backend knows about the game, the same for every player: assets/backend/title.json.
+#pragma once
+
+#include "platform/backend/BackendRecords.h"
+
+namespace dishwave::inline platform {
+
+struct Folders;
+
+struct Title {
+    // One unit comes every interval while the balance is below the maximum.
+    struct Recharge {
+        int max = 0;
+        std::chrono::seconds interval{};
+    };
+
+    struct Currency {
+        int startingBalance = 0;
+        std::optional<Recharge> recharge;
+    };
+
+    // Throws a FileError that names the file and the field.
+    static Title Load(const Folders& folders);
+
+    std::map<std::string, Currency> currencies;
+    TextMap titleData;
+};
+
+} // namespace dishwave::inline platform
