@@ -1,0 +1,55 @@
+// `Picture` in templates: a piece of art by its path below assets/art. It has the art's own size, or keeps the
+// art's proportions when only its width is given.
+#pragma once
+
+#include "platform/scene/Sprite.h"
+#include "platform/scene/qt/RasterItem.h"
+
+namespace dishwave::inline platform {
+
+class PictureItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER source NOTIFY sourceChanged)
+    Q_PROPERTY(Fit fit MEMBER fit NOTIFY lookChanged)
+    Q_PROPERTY(bool mirrored MEMBER isMirrored NOTIFY lookChanged)
+    Q_PROPERTY(qreal greyness MEMBER greyness NOTIFY lookChanged)
+    // Laid over the art as strongly as its alpha says.
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+
+public:
+    enum class Fit { Contain, Cover, Stretch };
+    Q_ENUM(Fit)
+
+    PictureItem();
+
+    void SetSprite(const Sprite& sprite);
+
+    // Draws a piece of the game's art; labels use it for their sprites.
+    static void PaintArt(const QQuickItem& item, const QString& source, QPainter& painter, const QRectF& place);
+
+signals:
+    void sourceChanged();
+
+private:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    [[nodiscard]] QRectF PaintedArea() const override;
+    void DescribeLook(QDataStream& key) const override;
+    void Paint(QPainter& painter) const override;
+    void Finish(QImage& image) const override;
+
+    void Measure();
+    void KeepProportions();
+    [[nodiscard]] QRectF Place() const;
+    [[nodiscard]] int GreyLevel() const;
+
+    QString source;
+    std::shared_ptr<const std::string> downloaded;
+    QSizeF naturalSize;
+    Fit fit = Fit::Contain;
+    bool isMirrored = false;
+    qreal greyness = 0;
+    QColor tint = Qt::transparent;
+};
+
+} // namespace dishwave::inline platform

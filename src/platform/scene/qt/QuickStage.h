@@ -1,0 +1,76 @@
+// The stage, on a Qt Quick window. It owns every item and decides when each one goes.
+#pragma once
+
+#include "platform/scene/FieldValue.h"
+#include "platform/scene/qt/PointerTracker.h"
+#include "platform/scene/qt/ViewKeeper.h"
+#include "platform/tasks/FrameLoop.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <unordered_map>
+
+namespace dishwave::inline platform {
+
+struct Template::Source {
+    QPointer<QQmlComponent> component;
+    std::string name;
+};
+
+FieldValue ReadField(const Node& node, const char* name);
+
+class QuickStage final : public Stage, FlowOwner {
+public:
+    QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder);
+    ~QuickStage() override;
+
+    // The stage that an item of a template stands on.
+    static QuickStage& Of(const QQuickItem& item);
+
+    [[nodiscard]] Vec2 Size() const override;
+    [[nodiscard]] Rect SafeArea() const override { return {{}, Size()}; }
+    [[nodiscard]] Transform Canvas() override { return HandleOf(canvas); }
+    [[nodiscard]] Transform Scene() override { return scene ? scene : Canvas(); }
+    Task<> LoadScene(std::string name) override;
+    Template LoadTemplate(const std::string& path) override;
+    void ReleaseUnusedAssets() override;
+    void UpdateLayout() override;
+    std::vector<Transform> FindObjects(const std::string& name) override;
+    Transform TouchTargetAt(Vec2 point) override;
+    void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
+    void Clear() override;
+
+    Transform Instantiate(const Template::Source& source, QQuickItem& parent);
+    Transform HandleOf(QQuickItem& item);
+    // The view on this item or the nearest one above it.
+    [[nodiscard]] View* NearestView(const QQuickItem* item) const;
+    void Doom(Node& node);
+
+    [[nodiscard]] ViewKeeper& Views() { return views; }
+    [[nodiscard]] const QString& AssetsFolder() const { return assetsFolder; }
+    [[nodiscard]] qreal PixelsPerUnit() const { return canvas.scale() * window.effectiveDevicePixelRatio(); }
+    [[nodiscard]] Vec2 ToWorld(QPointF inWindow) const;
+    [[nodiscard]] QPointF ToWindow(Vec2 inWorld) const;
+    void FitCanvasToWindow();
+
+private:
+    std::vector<Transform> ObjectsWithViews() override;
+    void DestroyDoomed();
+    void Forget(const QQuickItem* item);
+
+    QQuickWindow& window;
+    QString assetsFolder;
+    QQmlEngine engine;
+    std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> nodes;
+    std::map<std::string, Template> templates;
+    ViewKeeper views;
+    ViewKeeper::Nodes doomed;
+    QQuickItem canvas;
+    Transform scene;
+    PointerTracker pointer;
+};
+
+} // namespace dishwave::inline platform

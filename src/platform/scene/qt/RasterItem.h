@@ -1,0 +1,48 @@
+// The base of what is drawn once, at the very size at which it is shown, and then only copied to the screen.
+// That looks the same on the GPU and on the software renderer, and is cheap on both. Equal drawings are shared.
+#pragma once
+
+#include <QPainter>
+#include <QQuickItem>
+
+namespace dishwave::inline platform {
+
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    // Above 1 for an item that is mostly shown enlarged.
+    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY lookChanged)
+    // How much is shown, from 0 to 1, starting at the edge `fillFrom`. Changing it draws nothing anew.
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY fillChanged)
+    Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom NOTIFY fillChanged)
+
+public:
+    RasterItem();
+
+    static void TrimCache();
+
+signals:
+    void lookChanged();
+    void fillChanged();
+
+protected:
+    // The part of the item's plane that Paint draws on.
+    [[nodiscard]] virtual QRectF PaintedArea() const = 0;
+    // Everything that Paint depends on but the area; items that write the same get the same drawing.
+    virtual void DescribeLook(QDataStream& key) const = 0;
+    virtual void Paint(QPainter& painter) const = 0;
+    virtual void Finish(QImage& /*image*/) const {}
+
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    [[nodiscard]] QImage Draw(const QByteArray& key, const QRectF& area, qreal scale) const;
+    [[nodiscard]] QRectF FilledPart(QRectF whole) const;
+
+    qreal sharpness = 1;
+    qreal fillAmount = 1;
+    Qt::Edge fillFrom = Qt::LeftEdge;
+    QByteArray shownKey;
+};
+
+} // namespace dishwave::inline platform
