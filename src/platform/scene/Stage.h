@@ -32,6 +32,7 @@ public:
     virtual Task<> LoadScene(std::string name) = 0;
     // By its path below assets/templates. Throws SceneError when it is missing or broken.
     virtual Template LoadTemplate(const std::string& path) = 0;
+    virtual void UnloadTemplate(const Template& loaded) = 0;
     // Lets go of pictures that have not been drawn for a while.
     virtual void ReleaseUnusedAssets() = 0;
 

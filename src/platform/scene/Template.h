@@ -13,6 +13,7 @@ public:
     explicit Template(std::shared_ptr<const Source> source) : source(std::move(source)) {}
 
     explicit operator bool() const { return source != nullptr; }
+    bool operator==(const Template&) const = default;
 
     // A new object with its views made, as the parent's last child: in the parent's middle, unless the template or
     // the parent places it. Throws a SceneError that names the template and the field when a view cannot be made.

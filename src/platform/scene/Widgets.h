@@ -90,13 +90,13 @@ private:
     [[nodiscard]] Vec2 Clamp(Vec2 offset) const;
 };
 
-// A burst of sparks, confetti or crumbs.
+// Any object with a `burst` function, as the kit's Sparks.
 class Effect : public Transform {
 public:
     Effect() = default;
     explicit Effect(Transform object) : Transform(std::move(object)) {}
 
-    void Play() const { Call("play"); }
+    void Play() const { Call("burst"); }
 };
 
 } // namespace dishwave::inline platform

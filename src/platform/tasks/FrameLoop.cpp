@@ -39,6 +39,11 @@ void FrameLoop::Tick(Seconds elapsed) {
     Ending();
 }
 
+void FrameLoop::Stop() {
+    lifetime.Cancel();
+    Stopped();
+}
+
 void FrameLoop::Add(detail::Wait& wait) {
     wait.loop = this;
     WaitsOf(wait.phase).push_back(&wait);

@@ -25,7 +25,7 @@ public:
     void Tick(Seconds elapsed = frameDuration);
 
     // Ends every flow and tween for good. Call it while the objects that they use still exist.
-    void Stop() { lifetime.Cancel(); }
+    void Stop();
 
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] CancellationToken Lifetime() const { return lifetime.Token(); }
@@ -35,6 +35,8 @@ public:
     Event<Seconds> Animating;
     Event<> Settling;
     Event<> Ending;
+    // Once no flow is left.
+    Event<> Stopped;
 
 private:
     friend class detail::Wait;

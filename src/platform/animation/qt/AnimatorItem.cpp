@@ -61,15 +61,15 @@ void AnimatorItem::Enter(AnimatorState* state) {
             animating = FrameLoop::Current().Animating.Subscribe([this](Seconds elapsed) { Advance(elapsed); });
         }
     }
-    emit currentChanged();
+    Q_EMIT currentChanged();
 
     RunGuarded([&] {
         if (previous != nullptr) {
-            emit previous->exited();
+            Q_EMIT previous->exited();
             StateExited(previous->name.toStdString());
         }
         if (state != nullptr) {
-            emit state->entered();
+            Q_EMIT state->entered();
             StateEntered(state->name.toStdString());
         }
     });

@@ -31,7 +31,7 @@ public:
     Event<const std::string&> StateEntered;
     Event<const std::string&> StateExited;
 
-signals:
+Q_SIGNALS:
     void currentChanged();
 
 private:

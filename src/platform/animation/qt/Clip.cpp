@@ -28,10 +28,10 @@ void Clip::Set(bool newIsActive, qreal newProgress) {
         timeline->setProperty("currentFrame", std::lerp(start, timeline->property("endFrame").toReal(), progress));
     }
     if (isSwitched) {
-        emit activeChanged();
+        Q_EMIT activeChanged();
     }
     if (hasMoved) {
-        emit progressChanged();
+        Q_EMIT progressChanged();
     }
 }
 

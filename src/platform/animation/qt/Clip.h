@@ -26,7 +26,7 @@ public:
     QString name;
     qreal duration = 0;
 
-signals:
+Q_SIGNALS:
     void activeChanged();
     void progressChanged();
 
@@ -53,7 +53,7 @@ public:
     QString next;
     bool loops = false;
 
-signals:
+Q_SIGNALS:
     void whenChanged();
     void entered();
     void exited();

@@ -11,6 +11,15 @@ bool Covers(const QQuickItem& item, QPointF inWindow) {
     return item.contains(item.mapFromScene(inWindow));
 }
 
+QList<QQuickItem*> InDrawingOrder(QList<QQuickItem*> siblings) {
+    for (qsizetype i = 1; i < siblings.size(); ++i) {
+        for (qsizetype place = i; place > 0 && siblings.at(place - 1)->z() > siblings.at(place)->z(); --place) {
+            siblings.swapItemsAt(place - 1, place);
+        }
+    }
+    return siblings;
+}
+
 bool IsClippedAway(const QQuickItem& item, QPointF inWindow) {
     for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
         if (above->clip() && !Covers(*above, inWindow)) {
@@ -40,10 +49,7 @@ QQuickItem* FindTopmost(QQuickItem& root, const std::function<bool(QQuickItem&)>
     if (!root.isVisible()) {
         return nullptr;
     }
-    QList<QQuickItem*> children = root.childItems();
-    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    }
+    const QList<QQuickItem*> children = InDrawingOrder(root.childItems());
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* found = FindTopmost(**child, matches)) {
             return found;

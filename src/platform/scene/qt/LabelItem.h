@@ -30,7 +30,7 @@ public:
 
     Event<int, const std::string&> LinkClicked;
 
-signals:
+Q_SIGNALS:
     void textChanged();
     void settingChanged();
 

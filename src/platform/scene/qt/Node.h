@@ -21,7 +21,7 @@ class SignalRelay final : public QObject {
 public:
     Event<> Raised;
 
-public slots:
+public Q_SLOTS:
     void Raise();
 };
 

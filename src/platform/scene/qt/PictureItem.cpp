@@ -73,7 +73,7 @@ void PictureItem::SetSprite(const Sprite& sprite) {
     if (const auto path = QString::fromStdString(sprite.path); path != source || sprite.bytes != downloaded) {
         source = path;
         downloaded = sprite.bytes;
-        emit sourceChanged();
+        Q_EMIT sourceChanged();
     }
 }
 

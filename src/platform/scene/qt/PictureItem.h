@@ -27,7 +27,7 @@ public:
     // Draws a piece of the game's art; labels use it for their sprites.
     static void PaintArt(const QQuickItem& item, const QString& source, QPainter& painter, const QRectF& place);
 
-signals:
+Q_SIGNALS:
     void sourceChanged();
 
 private:

@@ -32,7 +32,7 @@ void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
         Report(&View::OnEndDrag, touch);
     } else if (contains(event->position())) {
         Report(&View::OnPointerClick, touch);
-        emit clicked();
+        Q_EMIT clicked();
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     void Enter(QPointF inWindow);
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 private:

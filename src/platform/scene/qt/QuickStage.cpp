@@ -115,11 +115,16 @@ Template QuickStage::LoadTemplate(const std::string& path) {
     if (!QFileInfo::exists(file)) {
         throw SceneError(fmt::format("There is no template {}.", path));
     }
-    auto component = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(file), &engine);
+    auto component = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(file));
     if (!component->isReady()) {
         throw SceneError(fmt::format("The template {} is broken: {}", path, component->errorString().toStdString()));
     }
-    return templates[path] = Template(std::make_shared<Template::Source>(Template::Source{component.release(), path}));
+    Template::Source source{component.get(), path, std::move(component)};
+    return templates[path] = Template(std::make_shared<Template::Source>(std::move(source)));
+}
+
+void QuickStage::UnloadTemplate(const Template& loaded) {
+    std::erase_if(templates, [&](const auto& entry) { return entry.second == loaded; });
 }
 
 void QuickStage::ReleaseUnusedAssets() {

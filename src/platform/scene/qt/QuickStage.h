@@ -18,6 +18,8 @@ namespace dishwave::inline platform {
 struct Template::Source {
     QPointer<QQmlComponent> component;
     std::string name;
+    // Set for a file; a Component belongs to the template that declares it.
+    std::unique_ptr<QQmlComponent> owned;
 };
 
 FieldValue ReadField(const Node& node, const char* name);
@@ -36,6 +38,7 @@ public:
     [[nodiscard]] Transform Scene() override { return scene ? scene : Canvas(); }
     Task<> LoadScene(std::string name) override;
     Template LoadTemplate(const std::string& path) override;
+    void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
     std::vector<Transform> FindObjects(const std::string& name) override;

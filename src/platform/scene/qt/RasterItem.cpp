@@ -73,8 +73,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
     }
     if (std::exchange(shownKey, key) != key) {
         const QImage image = Draw(key, area, scale);
-        const auto options = image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel
-                                                     : QQuickWindow::TextureIsOpaque;
+        const auto options =
+            image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
         node->setTexture(window()->createTextureFromImage(image, options));
     }
     node->setRect(FilledPart({area.topLeft(), QSizeF(pixels) / scale}));

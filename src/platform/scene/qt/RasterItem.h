@@ -20,7 +20,7 @@ public:
 
     static void TrimCache();
 
-signals:
+Q_SIGNALS:
     void lookChanged();
     void fillChanged();
 

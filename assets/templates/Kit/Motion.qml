@@ -1,0 +1,47 @@
+pragma Singleton
+import QtQuick
+
+// Curves for bindings that follow the progress of an AnimatorState or a Clip.
+QtObject {
+    // The value at `progress` of a curve through [[progress, value], ...], eased from key to key.
+    function keys(progress, points) {
+        const after = points.findIndex(point => point[0] > progress)
+        if (after <= 0)
+            return points[after === 0 ? 0 : points.length - 1][1]
+        const [start, from] = points[after - 1]
+        const [end, to] = points[after]
+        const t = (progress - start) / (end - start)
+        return from + (to - from) * t * t * (3 - 2 * t)
+    }
+
+    // That curve while the clip plays, and `rest` otherwise.
+    function play(clip, points, rest) {
+        return clip.active ? keys(clip.progress, points) : rest
+    }
+
+    // From 0 to 1 while `progress` goes from `start` to `end`.
+    function span(progress, start, end) {
+        return Math.max(0, Math.min(1, (progress - start) / (end - start)))
+    }
+
+    // From 0 to 1, fast at first.
+    function settle(progress) {
+        return 1 - Math.pow(1 - progress, 3)
+    }
+
+    // From 0 to 1 with an overshoot.
+    function spring(progress) {
+        const t = progress - 1
+        return 1 + t * t * (2.7 * t + 1.7)
+    }
+
+    // Swings between -1 and 1 so many times.
+    function wave(progress, times) {
+        return Math.sin(progress * times * 2 * Math.PI)
+    }
+
+    // Looks random, from 0 to 1, but is the same for the same seed.
+    function scatter(seed) {
+        return Math.abs(Math.sin(seed * 12.9898 + 1) * 43758.5453) % 1
+    }
+}

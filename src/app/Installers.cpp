@@ -1,0 +1,22 @@
+#include "app/Installers.h"
+
+#include "catalogue/ProjectItemsModuleGlobalInstaller.h"
+#include "debug/DebugPanelGlobalInstaller.h"
+#include "framework/CoreGlobalInstaller.h"
+#include "gameplay/GameplayModuleGlobalInstaller.h"
+#include "navigation/NavigationModuleGlobalInstaller.h"
+
+namespace dishwave::app {
+
+void InstallModules(Container& root) {
+    CoreGlobalInstaller().InstallBindings(root);
+    navigation::NavigationModuleGlobalInstaller().InstallBindings(root);
+
+    catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
+
+    gameplay::GameplayModuleGlobalInstaller().InstallBindings(root);
+
+    debug::DebugPanelGlobalInstaller().InstallBindings(root);
+}
+
+} // namespace dishwave::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/interfaces/GlobalInstallerBase.h"
+
+namespace dishwave::inline framework {
+
+class CoreGlobalInstaller final : public GlobalInstallerBase {
+public:
+    [[nodiscard]] std::string SubContainerName() const override { return "CoreModuleContainer"; }
+
+private:
+    void Install(Container& root, Container& module) const override;
+};
+
+} // namespace dishwave::inline framework

@@ -1,0 +1,103 @@
+#include "platform/host/WindowHost.h"
+
+#include "platform/host/qt/QtRuntime.h"
+#include "platform/scene/qt/QuickStage.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+namespace dishwave::inline platform {
+namespace {
+
+constexpr QSize preferredSize(540, 960);
+constexpr QSize smallestSize(270, 480);
+constexpr qreal shareOfScreen = 0.9;
+constexpr QColor sideBars(0x4a, 0x24, 0x18);
+
+constexpr auto frameInterval = 16ms;
+// Out of sight, frames only keep uploads and timers going.
+constexpr auto pausedFrameInterval = 250ms;
+
+UtcTime SystemUtcNow() {
+    return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+}
+
+} // namespace
+
+struct WindowHost::Parts {
+    Parts(FrameLoop& loop, const QString& assets) : animations(loop), stage(loop, window, assets) {}
+
+    GameClockAnimations animations;
+    QQuickWindow window;
+    QuickStage stage;
+    QTimer timer;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    bool isPaused = false;
+};
+
+WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : loop(loop) {
+    StartQt();
+    loop.GetClock().SetUtcNow(SystemUtcNow());
+    parts = std::make_unique<Parts>(loop, QString::fromStdString(assets));
+
+    QQuickWindow& window = parts->window;
+    QGuiApplication::setDesktopFileName("dishwave");
+    window.setTitle("Dishwave");
+    window.setIcon(QIcon(parts->stage.AssetsFolder() + "/art/brand/app-icon.svg"));
+    window.setColor(sideBars);
+    window.setMinimumSize(smallestSize);
+    const QSize room = window.screen()->availableSize() * shareOfScreen;
+    window.resize(preferredSize.scaled(preferredSize.boundedTo(room), Qt::KeepAspectRatio));
+    parts->stage.FitCanvasToWindow();
+
+    QTimer* timer = &parts->timer;
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, [this] { Tick(); });
+    QObject::connect(&window, &QWindow::widthChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
+    QObject::connect(&window, &QWindow::heightChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
+    QObject::connect(&window, &QWindow::screenChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
+    QObject::connect(&window, &QWindow::windowStateChanged, timer, [this] { FollowVisibility(); });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, timer, [this] { FollowVisibility(); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, timer, [this] { FrameDrawn(); });
+}
+
+WindowHost::~WindowHost() = default;
+
+Stage& WindowHost::GetStage() const {
+    return parts->stage;
+}
+
+void WindowHost::Run() {
+    Tick();
+    parts->window.show();
+    parts->timer.start(frameInterval);
+    QGuiApplication::exec();
+    parts->timer.stop();
+    RunGuarded([this] { parts->stage.ApplicationQuitting(); });
+}
+
+void WindowHost::Quit() {
+    QGuiApplication::quit();
+}
+
+void WindowHost::Tick() {
+    const auto now = std::chrono::steady_clock::now();
+    const Seconds elapsed = now - std::exchange(parts->lastFrame, now);
+    // The tick adds the frame's length to the date.
+    loop.GetClock().SetUtcNow(SystemUtcNow() - std::chrono::round<UtcTime::duration>(elapsed));
+    loop.Tick(elapsed);
+}
+
+void WindowHost::FollowVisibility() {
+    const Qt::ApplicationState state = QGuiApplication::applicationState();
+    const bool isPaused = parts->window.windowStates().testFlag(Qt::WindowMinimized) ||
+                          state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    if (std::exchange(parts->isPaused, isPaused) != isPaused) {
+        parts->timer.setInterval(isPaused ? pausedFrameInterval : frameInterval);
+        RunGuarded([&] { parts->stage.ApplicationPaused(isPaused); });
+    }
+}
+
+} // namespace dishwave::inline platform

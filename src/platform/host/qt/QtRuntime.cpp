@@ -1,0 +1,85 @@
+#include "platform/host/qt/QtRuntime.h"
+
+#include "platform/animation/qt/AnimatorItem.h"
+#include "platform/animation/qt/SkeletonItem.h"
+#include "platform/log/Log.h"
+#include "platform/scene/qt/LabelItem.h"
+#include "platform/scene/qt/PictureItem.h"
+#include "platform/scene/qt/PlateItem.h"
+#include "platform/scene/qt/PointerArea.h"
+
+#include <QGuiApplication>
+
+namespace dishwave::inline platform {
+namespace {
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string text = message.toStdString();
+    const bool isAboutOurFiles = QByteArrayView(context.category) == "qt.svg" || message.contains(".qml");
+    if (type == QtFatalMsg && message.contains("platform plugin")) {
+        // Qt would abort with a page of advice on reinstalling.
+        std::fputs("Dishwave cannot open its window, because no display can be reached.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    } else if (type == QtDebugMsg || type == QtInfoMsg) {
+        Log::Info("Qt: {}", text);
+    } else if (isAboutOurFiles) {
+        Log::Fault("Qt warns: {}", text);
+    } else if (!QByteArrayView(context.category).startsWith("qt.qpa")) {
+        Log::Warning("Qt warns: {}", text);
+    }
+}
+
+template <class Type>
+void Register(const char* name) {
+    qmlRegisterType<Type>("Engine", 1, 0, name);
+}
+
+} // namespace
+
+void StartQt() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // One thread: the scene graph draws between two frames of the game.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+
+    static std::string name = "dishwave";
+    static std::array<char*, 2> arguments{name.data(), nullptr};
+    static int argumentCount = 1;
+    // Never destroyed: at exit, Qt's own statics may already be gone.
+    new QGuiApplication(argumentCount, arguments.data());
+
+    Register<AnimatorItem>("Animator");
+    Register<AnimatorState>("AnimatorState");
+    Register<Clip>("Clip");
+    Register<LabelItem>("LabelItem");
+    Register<PictureItem>("Picture");
+    Register<PlateItem>("PlateItem");
+    Register<PointerArea>("PointerArea");
+    Register<SkeletonItem>("Skeleton");
+}
+
+GameClockAnimations::GameClockAnimations(FrameLoop& loop) {
+    install();
+    endless.setLoopCount(-1);
+    endless.start();
+    animating = loop.Animating.Subscribe([this](Seconds frame) {
+        if (isRunning()) {
+            time += frame;
+            advance();
+        }
+    });
+}
+
+GameClockAnimations::~GameClockAnimations() {
+    endless.stop();
+    QCoreApplication::sendPostedEvents();
+    uninstall();
+}
+
+qint64 GameClockAnimations::elapsed() const {
+    return std::chrono::round<std::chrono::milliseconds>(time).count();
+}
+
+} // namespace dishwave::inline platform

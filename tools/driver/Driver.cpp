@@ -1,0 +1,179 @@
+#include "driver/Driver.h"
+
+#include "app/CommandLine.h"
+#include "platform/device/Http.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+
+namespace dishwave::driver {
+namespace {
+
+constexpr Seconds longestMonkeyPause = 0.4s;
+constexpr float monkeyDragShare = 0.4F;
+constexpr float monkeyReach = 500;
+
+bool IsWithin(Transform part, const Transform& whole) {
+    while (part && part != whole) {
+        part = part.Parent();
+    }
+    return part.Exists();
+}
+
+} // namespace
+
+struct Driver::Run {
+    Run(const app::ApplicationOptions& options, WindowSize size)
+        : host(loop, options.folders.assets, size), application(loop, host.GetStage(), options) {}
+
+    FrameLoop loop;
+    HeadlessHost host;
+    app::Application application;
+};
+
+Driver::Driver(DriverOptions givenOptions) : options(std::move(givenOptions)), random(~options.seed) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = temporaryFolder.emplace().Path();
+    }
+    if (options.launch.version.empty()) {
+        options.launch.version = app::Version();
+    }
+    Listen(Log::Written(), [this](Log::Level level, const std::string& line) {
+        level == Log::Level::Fault ? void(faults += line + '\n') : Hear(line);
+    });
+    Start(Clock().UtcNow());
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start(UtcTime now) {
+    openRoutes.clear();
+    const Folders folders{.assets = ShippedAssets(), .data = options.dataFolder};
+    run = std::make_unique<Run>(app::ApplicationOptions{folders, options.launch, options.seed++, Host::Headless},
+                                options.size);
+    GetClock().SetUtcNow(now);
+    if (options.prepare) {
+        options.prepare(Root());
+    }
+    if (options.startsGame) {
+        run->application.Start();
+    }
+}
+
+void Driver::Restart(Seconds closedFor) {
+    const UtcTime now = GetClock().UtcNow() + std::chrono::round<UtcTime::duration>(closedFor);
+    run.reset();
+    Start(now);
+}
+
+// Navigation's log is the one place that tells when an opening has finished.
+void Driver::Hear(const std::string& line) {
+    if (line.starts_with("#Navigation# ")) {
+        const std::size_t start = line.find("] ") + 2;
+        const std::string path = line.substr(start, line.rfind(' ') - start);
+        line.ends_with("opened!") ? void(openRoutes.insert(path)) : void(openRoutes.erase(path));
+    }
+}
+
+Container& Driver::Root() {
+    return run->application.Root();
+}
+
+HeadlessHost& Driver::Host() {
+    return run->host;
+}
+
+void Driver::ThrowOnFault() {
+    if (!faults.empty()) {
+        throw DriverError(std::exchange(faults, {}));
+    }
+}
+
+void Driver::Step() {
+    Get<Http>().KeepPace(FrameLoop::frameDuration);
+    Host().Tick();
+    ThrowOnFault();
+    Stepped();
+}
+
+void Driver::Wait(Seconds duration) {
+    for (long frames = std::lround(duration / FrameLoop::frameDuration); frames > 0; --frames) {
+        Step();
+    }
+}
+
+void Driver::WaitFor(const std::function<bool()>& condition, const std::string& what, Seconds patience) {
+    const Seconds due = GetClock().GameTime() + patience;
+    while (!condition()) {
+        if (GetClock().GameTime() >= due) {
+            std::string open;
+            for (const std::string& path : openRoutes) {
+                open += ' ' + path;
+            }
+            throw DriverError(fmt::format("Waited {} s in vain for {}. Open:{}.", patience.count(), what, open));
+        }
+        Step();
+    }
+    ThrowOnFault();
+}
+
+void Driver::Until(std::string_view path) {
+    WaitFor([&] { return IsOpen(path); }, fmt::format("the route {}", path));
+}
+
+bool Driver::TakesTouch(const Transform& object) {
+    const Vec2 point = object.Position();
+    return object.Contains(point) && IsWithin(GetStage().TouchTargetAt(point), object);
+}
+
+Transform Driver::FindTappable(const std::string& name) {
+    const std::vector<Transform> named = GetStage().FindObjects(name);
+    const auto found = std::ranges::find_if(named, [this](const Transform& object) { return TakesTouch(object); });
+    return found != named.end() ? *found : Transform();
+}
+
+void Driver::Tap(const std::string& name) {
+    Transform target;
+    WaitFor([&] { return (target = FindTappable(name)).Exists(); }, fmt::format("\"{}\" to take a touch", name),
+            tapPatience);
+    TapAt(target.Position());
+}
+
+void Driver::Tap(const Transform& object) {
+    WaitFor([&] { return TakesTouch(object); }, fmt::format("\"{}\" to take a touch", object.Name()), tapPatience);
+    TapAt(object.Position());
+}
+
+// Down and up within one frame, so that a button that is still moving cannot slip from under the finger.
+void Driver::TapAt(Vec2 point) {
+    Host().Press(point);
+    Host().Release(point);
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
+    const long frames = std::max(2L, std::lround(duration / FrameLoop::frameDuration));
+    Host().Press(from);
+    for (long frame = 1; frame <= frames; ++frame) {
+        Host().MoveTo(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    Host().Release(to);
+    Step();
+}
+
+void Driver::Monkey(Seconds duration) {
+    const Seconds due = GetClock().GameTime() + duration;
+    while (GetClock().GameTime() < due) {
+        const Vec2 size = GetStage().Size();
+        const Vec2 point{random.Range(0.0F, size.x), random.Range(0.0F, size.y)};
+        if (random.Value() < monkeyDragShare) {
+            Drag(point, point + Vec2{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)} * monkeyReach);
+        } else {
+            TapAt(point);
+        }
+        Wait(longestMonkeyPause * random.Value() * random.Value());
+    }
+}
+
+} // namespace dishwave::driver

@@ -1,0 +1,115 @@
+#include "driver/Script.h"
+
+#include "platform/device/Network.h"
+#include "player/interfaces/IInventory.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+namespace dishwave::driver {
+namespace {
+
+struct Call {
+    [[nodiscard]] const std::string& Text(std::size_t index) const {
+        if (index >= arguments.size()) {
+            throw DriverError("An argument is missing.");
+        }
+        return arguments[index];
+    }
+
+    [[nodiscard]] double Number(std::size_t index) const {
+        const std::string& text = Text(index);
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size() || !(number >= 0) || std::isinf(number)) {
+            throw DriverError(fmt::format("\"{}\" is not a number from 0 up.", text));
+        }
+        return number;
+    }
+
+    [[nodiscard]] double NumberOr(std::size_t index, double otherwise) const {
+        return index < arguments.size() ? Number(index) : otherwise;
+    }
+
+    // True for the first word, false for the second.
+    [[nodiscard]] bool Choice(std::string_view first, std::string_view second) const {
+        if (Text(0) != first && Text(0) != second) {
+            throw DriverError(fmt::format("Say {} or {}.", first, second));
+        }
+        return Text(0) == first;
+    }
+
+    Driver& driver;
+    const std::filesystem::path& shotFolder;
+    std::vector<std::string> arguments;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view effect;
+    void (*run)(const Call& call);
+};
+
+void Count(const Call& call) {
+    const int count = call.driver.Finish(call.driver.Get<player::IInventory>().GetCount(call.Text(0)));
+    fmt::print("{} = {}\n", call.Text(0), count);
+}
+
+constexpr Command commands[] = {
+    {"wait", "SECONDS", "let game time pass", [](const Call& call) { call.driver.Wait(Seconds(call.Number(0))); }},
+    {"until", "PATH", "run until that route is open", [](const Call& call) { call.driver.Until(call.Text(0)); }},
+    {"tap", "NAME", "touch the topmost object of that name", [](const Call& call) { call.driver.Tap(call.Text(0)); }},
+    {"monkey", "SECONDS", "tap and drag at random",
+     [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
+    {"network", "on|off", "connect or cut the backend",
+     [](const Call& call) { call.driver.Get<Network>().isOn = call.Choice("on", "off"); }},
+    {"count", "ITEM", "print how many the player owns", Count},
+    {"shot", "FILE", "save the screen as a PNG",
+     [](const Call& call) { call.driver.Shot(call.shotFolder / call.Text(0)); }},
+};
+
+void RunLine(Driver& driver, const std::string& line, const std::filesystem::path& shotFolder) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string name;
+    if (!(words >> name)) {
+        return;
+    }
+    Call call{driver, shotFolder};
+    for (std::string word; words >> std::quoted(word);) {
+        call.arguments.push_back(word);
+    }
+    const auto* command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands)) {
+        throw DriverError("There is no such command.");
+    }
+    command->run(call);
+}
+
+} // namespace
+
+void RunScript(Driver& driver, std::string_view script, const std::filesystem::path& shotFolder) {
+    std::istringstream lines{std::string(script)};
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        try {
+            RunLine(driver, line, shotFolder);
+        } catch (const std::exception& error) {
+            throw DriverError(fmt::format("Line {} ({}): {}", number, line, error.what()));
+        }
+    }
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : commands) {
+        text += fmt::format("  {:<40}{}\n", fmt::format("{} {}", command.name, command.arguments), command.effect);
+    }
+    return text;
+}
+
+} // namespace dishwave::driver
