@@ -14,6 +14,7 @@
 #include "platform/device/Settings.h"
 #include "platform/device/Shells.h"
 #include "platform/di/Container.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/telemetry/AnalyticsClient.h"
 #include "platform/telemetry/AttributionClient.h"
 #include "platform/telemetry/CrashClient.h"
@@ -67,6 +68,17 @@ void InstallTelemetry(Container& root) {
     root.Bind<CrashClient>();
 }
 
+void InstallSound(Container& root, Host host) {
+    const auto make = [&root, host] {
+        auto sound = root.Create<SoundSystem>();
+        if (host == Host::Window) {
+            sound->OpenDevice();
+        }
+        return sound;
+    };
+    root.BindFactory<SoundSystem>(make).NonLazy();
+}
+
 } // namespace
 
 void InstallServices(Container& root, const Folders& folders, Clock& clock, const Launch& launch, Host host) {
@@ -79,6 +91,7 @@ void InstallServices(Container& root, const Folders& folders, Clock& clock, cons
     InstallDevice(root, host);
     InstallBackend(root, settings, launch);
     InstallTelemetry(root);
+    InstallSound(root, host);
 }
 
 } // namespace dishwave::inline platform

@@ -1,0 +1,223 @@
+#include "platform/InstallServices.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/local/LocalBackend.h"
+#include "platform/backend/local/LocalTransport.h"
+#include "platform/device/Files.h"
+#include "platform/device/Folders.h"
+#include "platform/device/Launch.h"
+#include "platform/device/Network.h"
+#include "platform/di/Container.h"
+#include "support/LoopTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <QCoreApplication>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace dishwave::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Code = BackendErrorCode;
+
+class BackendTest : public LoopTest {
+protected:
+    void Start(const std::string& backendUrl = {}) {
+        root.emplace();
+        InstallServices(*root, folders, clock, {.backendUrl = backendUrl}, Host::Headless);
+        root->Start();
+    }
+
+    LoginResult StartAndLogIn() {
+        Start();
+        return *Finish(Client().LoginWithCustomID("device"));
+    }
+
+    BackendResult<ExecuteFunctionResult> Change(const std::vector<std::pair<std::string, int>>& changes,
+                                                const Json& batchId = {}) {
+        Json items = Json::array();
+        for (const auto& [id, amount] : changes) {
+            items.push_back({{"itemId", id}, {"amount", amount}});
+        }
+        return Finish(Client().ExecuteFunction("UpdateInventory", {{"Items", items}, {"BatchId", batchId}}));
+    }
+
+    BackendClient& Client() { return root->Resolve<BackendClient>(); }
+    LocalTransport& Line() { return root->Resolve<LocalTransport>(); }
+    UserInventory Owned() { return *Finish(Client().GetUserInventory()); }
+    int Balance(const std::string& code) { return Owned().virtualCurrency.at(code); }
+    void Jump(std::chrono::minutes step) { clock.SetUtcNow(clock.UtcNow() + step); }
+
+    TemporaryFolder temporary;
+    Folders folders{ShippedAssets(), temporary.Path()};
+    Clock& clock = loop.GetClock();
+    std::optional<Container> root;
+};
+
+TEST_F(BackendTest, AnAccountIsKeptAndIsItsOwnersAlone) {
+    const LoginResult first = StartAndLogIn();
+    EXPECT_TRUE(first.newlyCreated);
+    EXPECT_TRUE(Finish(Client().UpdateUserData({{"A", "1"}, {"'; DROP", "2"}})));
+    EXPECT_TRUE(Finish(Client().UpdateUserData({{"A", "3"}})));
+
+    Start();
+    EXPECT_EQ(Finish(Client().GetTime()).Error().code, Code::NotAuthenticated);
+    EXPECT_EQ(Change({{"CO", 1}}).Error().code, Code::NotAuthenticated);
+    EXPECT_TRUE(Finish(Client().LoginWithCustomID("stranger")));
+    EXPECT_FALSE(Finish(Client().GetUserData(first.playFabId)));
+
+    EXPECT_FALSE(StartAndLogIn().newlyCreated);
+    EXPECT_EQ(*Finish(Client().GetUserData(first.playFabId)), (TextMap{{"A", "3"}, {"'; DROP", "2"}}));
+    EXPECT_EQ(Finish(Client().GetTitleData({"minimumClientVersion", "absent"}))->size(), 1);
+}
+
+TEST_F(BackendTest, ABatchIsAppliedWholeAndOnce) {
+    StartAndLogIn();
+    const int coins = Balance("CO");
+    for (const BackendFault fault : {BackendFault::Fail, BackendFault::Stall, BackendFault::LoseAnswer}) {
+        Line().Inject("ExecuteFunction", fault);
+        EXPECT_FALSE(Change({{"CO", -7}, {"undo", 2}}, "batch"));
+        EXPECT_EQ(Balance("CO"), fault == BackendFault::LoseAnswer ? coins - 7 : coins);
+    }
+    StartAndLogIn();
+    EXPECT_FALSE(Change({{"CO", -7}, {"undo", 2}}, "batch")->error);
+    EXPECT_TRUE(Change({{"CO", 100}, {"", 1}})->error);
+    EXPECT_EQ(Balance("CO"), coins - 7);
+    EXPECT_EQ(Owned().inventory.at(0).remainingUses, 2);
+
+    EXPECT_TRUE(Change({{"CO", INT_MAX}, {"CO", INT_MAX}, {"undo", -5}}));
+    EXPECT_EQ(Balance("CO"), INT_MAX);
+    EXPECT_TRUE(Owned().inventory.empty());
+
+    root->Resolve<Network>().isOn = false;
+    EXPECT_EQ(Change({{"CO", -1}}).Error().code, Code::ConnectionError);
+    EXPECT_FALSE(Finish(Line().Ping("", 5s)).IsSuccess());
+}
+
+TEST_F(BackendTest, LivesRechargeWhileClosedAndAfterTheClockSteppedBack) {
+    StartAndLogIn();
+    EXPECT_EQ(Balance("LI"), 5);
+    Jump(20min);
+    EXPECT_TRUE(Change({{"LI", -5}}));
+    Jump(29min);
+    EXPECT_EQ(Balance("LI"), 0);
+
+    Jump(41min);
+    StartAndLogIn();
+    EXPECT_EQ(Balance("LI"), 2);
+
+    Jump(-1000h);
+    EXPECT_NEAR(Owned().virtualCurrencyRechargeTimes.at("LI").secondsToRecharge, 20 * 60, 1);
+    Jump(20min);
+    EXPECT_EQ(Balance("LI"), 3);
+    Jump(100h);
+    EXPECT_EQ(Balance("LI"), 5);
+}
+
+TEST_F(BackendTest, TimedItemsAreExtendedAndRunOut) {
+    StartAndLogIn();
+    EXPECT_TRUE(Change({{"wild_unlimited", 30}, {"life_unlimited/1_h", 2}}));
+    const UtcTime granted = clock.UtcNow();
+    Jump(10min);
+    EXPECT_TRUE(Change({{"wild_unlimited", 15}}));
+    const auto endsAfter = [granted](auto span) { return testing::Field(&ItemInstance::expiration, granted + span); };
+    EXPECT_THAT(Owned().inventory, testing::UnorderedElementsAre(endsAfter(45min), endsAfter(2h)));
+    Jump(35min);
+    EXPECT_THAT(Owned().inventory, testing::ElementsAre(endsAfter(2h)));
+    EXPECT_TRUE(Change({{"life_unlimited/1_h", INT_MAX}}));
+    EXPECT_EQ(Owned().inventory.size(), 1);
+}
+
+TEST_F(BackendTest, AnAnswerThatMakesNoSenseIsAnError) {
+    StartAndLogIn();
+    const auto wrapped = [](const std::string& data) { return R"({"code":200,"data":)" + data + "}"; };
+    std::string body = wrapped(R"({"Unknown":1})");
+    const auto tampering = Line().Answering.Subscribe(
+        [&body](const BackendRequest&, HttpResponse& response) { response.body = body; });
+    EXPECT_TRUE(Owned().inventory.empty());
+
+    for (const std::string& nonsense : std::vector<std::string>{
+             "", "<html>", "[]", "1e999", std::string(100000, '['), wrapped("null"), wrapped("7"),
+             wrapped(R"({"Inventory":{}})"), wrapped(R"({"VirtualCurrency":{"CO":"5"}})"),
+             wrapped(R"({"VirtualCurrency":{"CO":18446744073709551615}})"),
+             wrapped(R"({"Inventory":[{"ItemId":"a","Expiration":"soon"}]})")}) {
+        body = nonsense;
+        EXPECT_EQ(Finish(Client().GetUserInventory()).Error().code, Code::MalformedAnswer) << body.substr(0, 80);
+    }
+}
+
+TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
+    const auto file = folders.data / "backend.db";
+    StartAndLogIn();
+    EXPECT_TRUE(Change({{"HA", 9}}));
+    root.reset();
+    const std::string sound = *ReadFile(file);
+    for (const std::string& damaged : {std::string(), std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+        WriteFileAtomically(file, damaged);
+        StartAndLogIn();
+        EXPECT_EQ(Balance("HA"), 9);
+        root.reset();
+    }
+
+    WriteFileAtomically(file, std::string(5000, 'x'));
+    RemoveFile(folders.data / "backend.db.spare");
+    EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("backend.db is damaged")));
+    EXPECT_EQ(ReadFile(file), std::string(5000, 'x'));
+}
+
+// The same client over real HTTP, with a local backend behind a loopback server.
+class HostedBackendTest : public BackendTest {
+protected:
+    void SetUp() override {
+        server.set_keep_alive_max_count(1);
+        server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const HttpResponse answer = hosted.Answer(
+                {.path = request.matches[1], .headers = {request.headers.begin(), request.headers.end()},
+                 .body = request.body});
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+        });
+        server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(500ms); });
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        Start(address + "/{titleId}/");
+        pace = loop.Starting.Subscribe([this] { root->Resolve<Http>().KeepPace(FrameLoop::frameDuration); });
+    }
+
+    void TearDown() override {
+        BackendTest::TearDown();
+        root.reset();
+        server.stop();
+    }
+
+    int argumentCount = 0;
+    std::unique_ptr<QCoreApplication> application =
+        qApp != nullptr ? nullptr : std::make_unique<QCoreApplication>(argumentCount, nullptr);
+    const Clock serverClock;
+    LocalBackend hosted{folders, serverClock};
+    httplib::Server server;
+    std::jthread serving;
+    std::string address;
+    Subscription pace;
+};
+
+TEST_F(HostedBackendTest, CallsTicketsErrorsAndTimeOutsCrossTheWire) {
+    EXPECT_EQ(Finish(Client().GetTime()).Error().code, Code::NotAuthenticated);
+    ASSERT_TRUE(Finish(Client().LoginWithCustomID("device")));
+    EXPECT_EQ(*Finish(Client().GetTime()), serverClock.UtcNow());
+    EXPECT_FALSE(Change({{"HA", 3}}, "batch")->error);
+    EXPECT_EQ(Balance("HA"), 3);
+
+    EXPECT_FALSE(Client().SetTitleId("evil.example/"));
+    EXPECT_TRUE(Client().SetTitleId("OTHER"));
+    EXPECT_EQ(Finish(Client().GetTime()).Error().code, Code::ServiceUnavailable);
+
+    Http& http = root->Resolve<Http>();
+    EXPECT_EQ(Finish(http.Get(address + "/slow", 50ms)).failure, HttpResponse::TimedOut().failure);
+    EXPECT_FALSE(Finish(http.Get("http://127.0.0.1:1/", 5s)).IsAnswered());
+    EXPECT_FALSE(http.IsBusy());
+}
+
+} // namespace
+} // namespace dishwave::test
