@@ -133,15 +133,15 @@ TEST_F(BackendTest, AnAnswerThatMakesNoSenseIsAnError) {
     StartAndLogIn();
     const auto wrapped = [](const std::string& data) { return R"({"code":200,"data":)" + data + "}"; };
     std::string body = wrapped(R"({"Unknown":1})");
-    const auto tampering = Line().Answering.Subscribe(
-        [&body](const BackendRequest&, HttpResponse& response) { response.body = body; });
+    const auto tampering =
+        Line().Answering.Subscribe([&body](const BackendRequest&, HttpResponse& response) { response.body = body; });
     EXPECT_TRUE(Owned().inventory.empty());
 
-    for (const std::string& nonsense : std::vector<std::string>{
-             "", "<html>", "[]", "1e999", std::string(100000, '['), wrapped("null"), wrapped("7"),
-             wrapped(R"({"Inventory":{}})"), wrapped(R"({"VirtualCurrency":{"CO":"5"}})"),
-             wrapped(R"({"VirtualCurrency":{"CO":18446744073709551615}})"),
-             wrapped(R"({"Inventory":[{"ItemId":"a","Expiration":"soon"}]})")}) {
+    for (const std::string& nonsense :
+         std::vector<std::string>{"", "<html>", "[]", "1e999", std::string(100000, '['), wrapped("null"), wrapped("7"),
+                                  wrapped(R"({"Inventory":{}})"), wrapped(R"({"VirtualCurrency":{"CO":"5"}})"),
+                                  wrapped(R"({"VirtualCurrency":{"CO":18446744073709551615}})"),
+                                  wrapped(R"({"Inventory":[{"ItemId":"a","Expiration":"soon"}]})")}) {
         body = nonsense;
         EXPECT_EQ(Finish(Client().GetUserInventory()).Error().code, Code::MalformedAnswer) << body.substr(0, 80);
     }
@@ -172,9 +172,9 @@ protected:
     void SetUp() override {
         server.set_keep_alive_max_count(1);
         server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const HttpResponse answer = hosted.Answer(
-                {.path = request.matches[1], .headers = {request.headers.begin(), request.headers.end()},
-                 .body = request.body});
+            const HttpResponse answer = hosted.Answer({.path = request.matches[1],
+                                                       .headers = {request.headers.begin(), request.headers.end()},
+                                                       .body = request.body});
             response.status = answer.status;
             response.set_content(answer.body, "application/json");
         });

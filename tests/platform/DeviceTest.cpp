@@ -73,11 +73,12 @@ TEST_F(DeviceTest, SettingsAreOverriddenAndTheirErrorsNameFileAndField) {
     EXPECT_EQ(Settings::Load(folders).titleId, "AB12");
     EXPECT_EQ(Settings::Load(folders).backend, "local");
 
-    for (const auto& [text, complaint] : std::map<std::string, std::string>{{R"({"titleId": "a.b/"})", R"("titleId" must be letters)"},
-                                                   {R"({"pingUrl": 3})", R"("pingUrl" must be a text)"},
-                                                   {R"({"backend": "ftp://x"})", R"("backend" must be)"},
-                                                   {R"({"bakend": "local"})", R"("bakend" is not a setting)"},
-                                                   {"{\n,", "line 2"}}) {
+    for (const auto& [text, complaint] :
+         std::map<std::string, std::string>{{R"({"titleId": "a.b/"})", R"("titleId" must be letters)"},
+                                            {R"({"pingUrl": 3})", R"("pingUrl" must be a text)"},
+                                            {R"({"backend": "ftp://x"})", R"("backend" must be)"},
+                                            {R"({"bakend": "local"})", R"("bakend" is not a setting)"},
+                                            {"{\n,", "line 2"}}) {
         WriteFileAtomically(data / "settings.json", text);
         EXPECT_THAT([&] { Settings::Load(folders); },
                     ThrowsMessage<FileError>(HasSubstr((data / "settings.json, ").string() + complaint)));

@@ -24,8 +24,13 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenForRendering() {
-    constexpr std::array attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                       ALC_FREQUENCY, renderingRate, 0};
+    constexpr std::array attributes = {ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_SHORT_SOFT,
+                                       ALC_FREQUENCY,
+                                       renderingRate,
+                                       0};
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
 
