@@ -1,5 +1,6 @@
 #include "app/Installers.h"
 
+#include "audio/AudioModuleGlobalInstaller.h"
 #include "catalogue/ProjectItemsModuleGlobalInstaller.h"
 #include "debug/DebugPanelGlobalInstaller.h"
 #include "framework/CoreGlobalInstaller.h"
@@ -11,6 +12,7 @@ namespace dishwave::app {
 void InstallModules(Container& root) {
     CoreGlobalInstaller().InstallBindings(root);
     navigation::NavigationModuleGlobalInstaller().InstallBindings(root);
+    audio::AudioModuleGlobalInstaller().InstallBindings(root);
 
     catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
 
