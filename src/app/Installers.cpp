@@ -6,6 +6,8 @@
 #include "framework/CoreGlobalInstaller.h"
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 #include "navigation/NavigationModuleGlobalInstaller.h"
+#include "services/crashes/CrashlyticsModuleGlobalInstaller.h"
+#include "services/errors/ErrorsModuleGlobalInstaller.h"
 
 namespace dishwave::app {
 
@@ -15,6 +17,9 @@ void InstallModules(Container& root) {
     audio::AudioModuleGlobalInstaller().InstallBindings(root);
 
     catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
+
+    services::CrashlyticsModuleGlobalInstaller().InstallBindings(root);
+    services::ErrorsModuleGlobalInstaller().InstallBindings(root);
 
     gameplay::GameplayModuleGlobalInstaller().InstallBindings(root);
 

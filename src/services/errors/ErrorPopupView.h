@@ -1,0 +1,25 @@
+#pragma once
+
+#include "navigation/interfaces/PopupView.h"
+
+namespace dishwave::services {
+
+class ErrorPopupView final : public navigation::PopupView {
+public:
+    Event<> OnSupportPressed;
+    // With the name of the button that was used.
+    Event<std::string> OnClosePressed;
+
+private:
+    void OnCreated() override {
+        Forward(supportButton.Clicked(), OnSupportPressed);
+        Listen(okButton.Clicked(), [this] { OnClosePressed("OkButton"); });
+        Listen(closeButton.Clicked(), [this] { OnClosePressed("CloseButton"); });
+    }
+
+    Button okButton = Field("okButton");
+    Button supportButton = Field("supportButton");
+    Button closeButton = Field("closeButton");
+};
+
+} // namespace dishwave::services

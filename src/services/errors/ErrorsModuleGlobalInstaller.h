@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/interfaces/GlobalInstallerBase.h"
+
+namespace dishwave::services {
+
+class ErrorsModuleGlobalInstaller final : public GlobalInstallerBase {
+public:
+    [[nodiscard]] std::string SubContainerName() const override { return "ErrorsModule"; }
+
+private:
+    void Install(Container& root, Container& module) const override;
+};
+
+} // namespace dishwave::services

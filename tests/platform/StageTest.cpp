@@ -1,0 +1,233 @@
+#include "driver/TemporaryFolder.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/scene/BindViews.h"
+#include "platform/scene/RichText.h"
+#include "support/LogWatch.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace dishwave {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Journal = std::vector<std::string>;
+
+class ProbeView final : public View {
+public:
+    explicit ProbeView(Journal& journal) : journal(journal) {}
+
+    Task<> KeepBusy(Event<>* ping) {
+        Listen(*ping, [this] { journal.emplace_back("ping"); });
+        Animate().MoveLocal(part, {100, 0}, 1s).Loop();
+        for (;;) {
+            co_await NextFrame();
+            part.SetRotation(part.Rotation() + 1);
+        }
+    }
+
+    Transform part = Field("part");
+
+private:
+    void OnCreated() override { journal.emplace_back("created"); }
+    void OnEnabled() override { journal.emplace_back("enabled"); }
+    void OnStarted() override { journal.emplace_back("started"); }
+    void OnDestroyed() override { journal.emplace_back("destroyed"); }
+    void OnPointerClick(const PointerEvent&) override { journal.emplace_back("click"); }
+    void OnEndDrag(const PointerEvent& event) override {
+        journal.push_back(fmt::format("drag {}", std::lround((event.position - event.pressPosition).y)));
+    }
+
+    Journal& journal;
+};
+
+constexpr auto probe = R"(Item {
+    property string view: "ProbeView"
+    property Item part: part
+    width: 400; height: 400
+    Item { id: part; width: 100; height: 100 }
+    PointerArea { anchors.fill: parent }
+})";
+
+class Stages : public testing::Test {
+protected:
+    Stages() {
+        std::filesystem::create_directory(assets.Path() / "templates");
+        services.BindInstance(journal);
+        BindViews<ProbeView>(services);
+        stage.SetViewFactory([this](const std::string& name) { return services.ResolveShared<View>(name); });
+    }
+
+    Transform Make(const std::string& qml) {
+        const std::string name = fmt::format("Sample{}", ++made);
+        std::ofstream(assets.Path() / "templates" / (name + ".qml")) << "import QtQuick\nimport Engine\n" << qml;
+        return stage.LoadTemplate(name).Instantiate(stage.Canvas());
+    }
+
+    void Pass(Seconds duration) {
+        for (long frames = std::lround(duration / FrameLoop::frameDuration); frames > 0; --frames) {
+            host.Tick();
+        }
+    }
+
+    test::LogWatch log;
+    driver::TemporaryFolder assets;
+    Journal journal;
+    Container services;
+    FrameLoop loop;
+    HeadlessHost host{loop, assets.Path(), {}};
+    Stage& stage = host.GetStage();
+    int made = 0;
+};
+
+TEST_F(Stages, AViewDestroyedInTheMiddleOfEverythingLeavesNothingRunning) {
+    Event<> ping;
+    const ViewRef<ProbeView> view(Make(probe));
+    const Transform lent = view->part;
+    const Task<> flow = view->KeepBusy(&ping);
+    lent.SetParent(stage.Canvas());
+    const Subscription killer = ping.Subscribe([&] { view.Destroy(); });
+    Pass(0.5s);
+    ping();
+    Pass(0.5s);
+    ping();
+
+    EXPECT_THAT(journal, ElementsAre("created", "enabled", "started", "ping", "destroyed"));
+    EXPECT_TRUE(flow.IsCancelled());
+    EXPECT_FALSE(lent.Exists());
+    EXPECT_THROW(view->part.SetActive(true), SceneError);
+}
+
+TEST_F(Stages, AMissingReferenceNamesTheTemplateAndTheField) {
+    EXPECT_THAT([&] { Make(R"(Item { property string view: "ProbeView" })"); },
+                testing::ThrowsMessage<SceneError>(AllOf(HasSubstr("Sample1"), HasSubstr("\"part\" is missing"))));
+}
+
+TEST_F(Stages, MouseAndTouchScreenClickAndDragAlike) {
+    const Vec2 middle = Make(probe).Position();
+    EXPECT_EQ(middle, (Vec2{540, 960}));
+    Pass(0.1s);
+    int presses = 0;
+    const Subscription counting = stage.PointerPressed.Subscribe([&] { ++presses; });
+    for (const PointerKind kind : {PointerKind::Mouse, PointerKind::TouchScreen}) {
+        journal.clear();
+        host.UsePointer(kind);
+        host.Press(middle);
+        host.Release(middle);
+        host.Press(middle);
+        host.MoveTo(middle + Vec2{0, 150});
+        host.Tick();
+        host.Release(middle + Vec2{0, 300});
+        EXPECT_THAT(journal, ElementsAre("click", "drag 300"));
+    }
+    EXPECT_EQ(presses, 4);
+}
+
+TEST_F(Stages, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
+    const Transform shelf = Make("Item { x: 100; y: 100; width: 200; height: 200; scale: 2; Item {} }");
+    const Transform jar = Make("Item { width: 50; height: 50 }");
+    jar.SetLocalPosition({10, 20});
+    jar.SetParent(shelf);
+    EXPECT_EQ(jar.Position(), (Vec2{550, 980}));
+    EXPECT_EQ(jar.Scale(), 0.5F);
+    EXPECT_EQ(jar.SiblingIndex(), 1);
+
+    jar.SetLocalPosition({10, 20});
+    jar.SetParent(stage.Canvas(), Keeping::LocalPlacement);
+    EXPECT_EQ(jar.Position(), (Vec2{550, 980}));
+}
+
+TEST_F(Stages, TheCanvasGrowsInATallWindowAndGetsBarsInAWideOne) {
+    host.Resize({540, 1200});
+    EXPECT_EQ(stage.Size(), (Vec2{1080, 2400}));
+    host.Resize({1600, 960});
+    EXPECT_EQ(stage.Size(), (Vec2{1080, 1920}));
+}
+
+TEST_F(Stages, TweensKeepTheirTimetableAndPause) {
+    const Transform box = Make("Item {}");
+    const Tween tween = Tween(box.Lifetime())
+                            .MoveLocal(box, {100, 0}, 1s)
+                            .Ease(Easing::Linear)
+                            .At(0.5s)
+                            .Fade(box, 0, 0.25s)
+                            .Call([&] { journal.emplace_back("done"); });
+    Pass(0.5s);
+    tween.Pause();
+    Pass(1s);
+    EXPECT_NEAR(box.LocalPosition().x, 50, 0.01);
+    EXPECT_NEAR(box.Alpha(), 1, 0.01);
+    tween.Play();
+    Pass(0.5s);
+    EXPECT_EQ(box.Alpha(), 0);
+    EXPECT_THAT(journal, ElementsAre("done"));
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(Stages, AnimatorsAndQmlAnimationsRunOnTheGameClock) {
+    const Animator animator(Make(R"(Animator {
+        id: root
+        property bool isOpen
+        property real waited
+        initial: "Idle"
+        AnimatorState { name: "Idle" }
+        AnimatorState { name: "Hop"; trigger: "Jump"; duration: 1; next: "Idle" }
+        AnimatorState { name: "Open"; when: root.isOpen }
+        SequentialAnimation on waited { PauseAnimation { duration: 300 } NumberAnimation { to: 1; duration: 100 } }
+    })"));
+    const Subscription entered = animator.StateEntered().Subscribe([&](auto state) { journal.push_back(state); });
+    animator.SetTrigger("Jump");
+    const Task<> halfway = animator.WaitFor(0.5F);
+    Pass(0.25s);
+    EXPECT_EQ(animator.GetNumber("waited"), 0);
+    EXPECT_FALSE(halfway.IsDone());
+    Pass(0.3s);
+    EXPECT_EQ(animator.GetNumber("waited"), 1);
+    EXPECT_TRUE(halfway.IsDone());
+    Pass(0.5s);
+    animator.SetBool("IsOpen", true);
+    animator.SetBool("IsOpen", false);
+    EXPECT_THAT(journal, ElementsAre("Hop", "Idle", "Open", "Idle"));
+    EXPECT_THROW(animator.SetTrigger("Fly"), SceneError);
+}
+
+TEST_F(Stages, ASkeletonQueuesClipsOnTwoTracks) {
+    const Skeleton figure(Make(R"(Skeleton {
+        Clip { name: "wave"; duration: 1 }
+        Clip { name: "idle"; duration: 10 }
+        Clip { name: "blink"; duration: 0.5 }
+    })"));
+    const Subscription completed = figure.Completed().Subscribe([&](auto clip) { journal.push_back(clip); });
+    figure.SetAnimation(0, "wave", false);
+    figure.AddAnimation(0, "idle", true);
+    figure.AddAnimation(1, "blink", false, 2s);
+    Pass(1.5s);
+    EXPECT_EQ(figure.Current(0) + figure.Current(1), "idle");
+    Pass(2s);
+    EXPECT_THAT(journal, ElementsAre("wave", "blink"));
+}
+
+TEST_F(Stages, ALabelReportsTheLinkThatWasTapped) {
+    const Label label(Make("LabelItem {}"));
+    label.SetText(R"(<link="a">first link</link> or <link="b">other link</link>)");
+    const Subscription clicked = label.LinkClicked().Subscribe(
+        [&](int index, const std::string& id) { journal.push_back(fmt::format("{} {}", index, id)); });
+    const Vec2 nearTheEnd{label.WorldBounds().max.x - 20, label.Position().y};
+    host.Press(nearTheEnd);
+    host.Release(nearTheEnd);
+    EXPECT_THAT(journal, ElementsAre("1 b"));
+}
+
+TEST(RichTexts, TagsAreReadAndOutsideTextIsNot) {
+    using RichText::Span;
+    EXPECT_THAT(RichText::Parse(R"(<sprite name="coin">5 <style=big>a<b</style><sprite=1>)"),
+                ElementsAre(Span{.sprite = "coin"}, Span{.text = "5 "}, Span{.text = "a<b", .style = "big"},
+                            Span{.sprite = "1"}));
+    const std::string hostile = "<sprite=9> &lt; <link=x>";
+    EXPECT_THAT(RichText::Parse(RichText::Escape(hostile)), ElementsAre(Span{.text = hostile}));
+}
+
+} // namespace
+} // namespace dishwave
