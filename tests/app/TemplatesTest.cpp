@@ -1,4 +1,5 @@
 #include "driver/Templates.h"
+
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

@@ -148,12 +148,10 @@ TEST_F(Stages, TheCanvasGrowsInATallWindowAndGetsBarsInAWideOne) {
 
 TEST_F(Stages, TweensKeepTheirTimetableAndPause) {
     const Transform box = Make("Item {}");
-    const Tween tween = Tween(box.Lifetime())
-                            .MoveLocal(box, {100, 0}, 1s)
-                            .Ease(Easing::Linear)
-                            .At(0.5s)
-                            .Fade(box, 0, 0.25s)
-                            .Call([&] { journal.emplace_back("done"); });
+    const Tween tween =
+        Tween(box.Lifetime()).MoveLocal(box, {100, 0}, 1s).Ease(Easing::Linear).At(0.5s).Fade(box, 0, 0.25s).Call([&] {
+            journal.emplace_back("done");
+        });
     Pass(0.5s);
     tween.Pause();
     Pass(1s);

@@ -24,7 +24,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         Log::Info("Qt: {}", text);
     } else if (isAboutOurFiles) {
         Log::Fault("Qt warns: {}", text);
-    } else if (!QByteArrayView(context.category).startsWith("qt.qpa")) {
+    } else if (!QByteArrayView(context.category).startsWith("qt.qpa") && !message.contains("XDG_RUNTIME_DIR")) {
         Log::Warning("Qt warns: {}", text);
     }
 }

@@ -23,6 +23,8 @@ private:
     using Hook = void (View::*)(const PointerEvent&);
 
     void mousePressEvent(QMouseEvent* event) override;
+    // A quick second touch comes as a press and then as this; to ignore it would let go of the touch.
+    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
