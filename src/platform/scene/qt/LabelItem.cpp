@@ -27,8 +27,12 @@ qreal AlignedOffset(int alignment, qreal spare) {
 
 LabelItem::LabelItem() {
     layout.setCacheEnabled(true);
-    connect(this, &LabelItem::textChanged, this, &LabelItem::Typeset);
-    connect(this, &LabelItem::settingChanged, this, &LabelItem::Typeset);
+    RedrawOn({&LabelItem::colorChanged, &LabelItem::outlineColorChanged, &LabelItem::outlineChanged});
+    for (const auto change :
+         {&LabelItem::textChanged, &LabelItem::fontChanged, &LabelItem::sizeChanged, &LabelItem::wrapChanged,
+          &LabelItem::alignChanged, &LabelItem::stylesChanged, &LabelItem::spritesChanged}) {
+        connect(this, change, this, &LabelItem::Typeset);
+    }
 }
 
 void LabelItem::componentComplete() {

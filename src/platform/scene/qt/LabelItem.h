@@ -12,18 +12,18 @@ namespace dishwave::inline platform {
 class LabelItem : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
-    Q_PROPERTY(QFont font MEMBER font NOTIFY settingChanged)
-    Q_PROPERTY(qreal size MEMBER fontSize NOTIFY settingChanged)
-    Q_PROPERTY(bool wrap MEMBER wraps NOTIFY settingChanged)
+    Q_PROPERTY(QFont font MEMBER font NOTIFY fontChanged)
+    Q_PROPERTY(qreal size MEMBER fontSize NOTIFY sizeChanged)
+    Q_PROPERTY(bool wrap MEMBER wraps NOTIFY wrapChanged)
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight. Text is always centred from top to bottom.
-    Q_PROPERTY(int align MEMBER alignment NOTIFY settingChanged)
+    Q_PROPERTY(int align MEMBER alignment NOTIFY alignChanged)
     // Style name to {color, size}, where size is a factor. The style "link" is that of links.
-    Q_PROPERTY(QVariantMap styles MEMBER styles NOTIFY settingChanged)
+    Q_PROPERTY(QVariantMap styles MEMBER styles NOTIFY stylesChanged)
     // Sprite name or number to a path below assets/art.
-    Q_PROPERTY(QVariantMap sprites MEMBER sprites NOTIFY settingChanged)
-    Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
-    Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal outline MEMBER outline NOTIFY lookChanged)
+    Q_PROPERTY(QVariantMap sprites MEMBER sprites NOTIFY spritesChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY outlineColorChanged)
+    Q_PROPERTY(qreal outline MEMBER outline NOTIFY outlineChanged)
 
 public:
     LabelItem();
@@ -31,8 +31,16 @@ public:
     Event<int, const std::string&> LinkClicked;
 
 Q_SIGNALS:
+    void fontChanged();
+    void sizeChanged();
+    void wrapChanged();
+    void alignChanged();
+    void stylesChanged();
+    void spritesChanged();
+    void colorChanged();
+    void outlineColorChanged();
+    void outlineChanged();
     void textChanged();
-    void settingChanged();
 
 private:
     // A stretch of the laid-out text.

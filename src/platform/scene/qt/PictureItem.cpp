@@ -66,6 +66,8 @@ std::optional<Sprite> Sprite::Decode(std::string bytes) {
 }
 
 PictureItem::PictureItem() {
+    RedrawOn({&PictureItem::fitChanged, &PictureItem::mirroredChanged, &PictureItem::greynessChanged,
+              &PictureItem::tintChanged});
     connect(this, &PictureItem::sourceChanged, this, &PictureItem::Measure);
 }
 

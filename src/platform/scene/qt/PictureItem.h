@@ -10,11 +10,11 @@ namespace dishwave::inline platform {
 class PictureItem : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString source MEMBER source NOTIFY sourceChanged)
-    Q_PROPERTY(Fit fit MEMBER fit NOTIFY lookChanged)
-    Q_PROPERTY(bool mirrored MEMBER isMirrored NOTIFY lookChanged)
-    Q_PROPERTY(qreal greyness MEMBER greyness NOTIFY lookChanged)
+    Q_PROPERTY(Fit fit MEMBER fit NOTIFY fitChanged)
+    Q_PROPERTY(bool mirrored MEMBER isMirrored NOTIFY mirroredChanged)
+    Q_PROPERTY(qreal greyness MEMBER greyness NOTIFY greynessChanged)
     // Laid over the art as strongly as its alpha says.
-    Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY tintChanged)
 
 public:
     enum class Fit { Contain, Cover, Stretch };
@@ -28,6 +28,10 @@ public:
     static void PaintArt(const QQuickItem& item, const QString& source, QPainter& painter, const QRectF& place);
 
 Q_SIGNALS:
+    void fitChanged();
+    void mirroredChanged();
+    void greynessChanged();
+    void tintChanged();
     void sourceChanged();
 
 private:

@@ -24,6 +24,12 @@ QColor WithAlpha(QColor color, qreal alpha) {
 
 } // namespace
 
+PlateItem::PlateItem() {
+    RedrawOn({&PlateItem::radiusChanged, &PlateItem::topColorChanged, &PlateItem::bottomColorChanged,
+              &PlateItem::outlineColorChanged, &PlateItem::outlineChanged, &PlateItem::edgeChanged,
+              &PlateItem::glossChanged, &PlateItem::shadowChanged});
+}
+
 void PlateItem::DescribeLook(QDataStream& key) const {
     key << radius << topColor << bottomColor << outlineColor << outline << edge << gloss << shadow;
 }

@@ -8,17 +8,30 @@ namespace dishwave::inline platform {
 
 class PlateItem : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
-    Q_PROPERTY(QColor topColor MEMBER topColor NOTIFY lookChanged)
-    Q_PROPERTY(QColor bottomColor MEMBER bottomColor NOTIFY lookChanged)
-    Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal outline MEMBER outline NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor topColor MEMBER topColor NOTIFY topColorChanged)
+    Q_PROPERTY(QColor bottomColor MEMBER bottomColor NOTIFY bottomColorChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY outlineColorChanged)
+    Q_PROPERTY(qreal outline MEMBER outline NOTIFY outlineChanged)
     // The thickness of the lower edge, which is part of the item's height.
-    Q_PROPERTY(qreal edge MEMBER edge NOTIFY lookChanged)
+    Q_PROPERTY(qreal edge MEMBER edge NOTIFY edgeChanged)
     // The strength of the highlight, from 0 to 1.
-    Q_PROPERTY(qreal gloss MEMBER gloss NOTIFY lookChanged)
+    Q_PROPERTY(qreal gloss MEMBER gloss NOTIFY glossChanged)
     // How far the shadow falls below the item.
-    Q_PROPERTY(qreal shadow MEMBER shadow NOTIFY lookChanged)
+    Q_PROPERTY(qreal shadow MEMBER shadow NOTIFY shadowChanged)
+
+public:
+    PlateItem();
+
+Q_SIGNALS:
+    void radiusChanged();
+    void topColorChanged();
+    void bottomColorChanged();
+    void outlineColorChanged();
+    void outlineChanged();
+    void edgeChanged();
+    void glossChanged();
+    void shadowChanged();
 
 private:
     [[nodiscard]] QRectF PaintedArea() const override { return boundingRect().adjusted(0, 0, 0, shadow); }

@@ -32,8 +32,7 @@ QSize PixelSize(const QRectF& area, qreal scale) {
 
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);
-    connect(this, &RasterItem::lookChanged, this, &QQuickItem::update);
-    connect(this, &RasterItem::fillChanged, this, &QQuickItem::update);
+    RedrawOn({&RasterItem::sharpnessChanged, &RasterItem::fillAmountChanged, &RasterItem::fillFromChanged});
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 

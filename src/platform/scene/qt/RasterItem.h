@@ -10,10 +10,10 @@ namespace dishwave::inline platform {
 class RasterItem : public QQuickItem {
     Q_OBJECT
     // Above 1 for an item that is mostly shown enlarged.
-    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY lookChanged)
+    Q_PROPERTY(qreal sharpness MEMBER sharpness NOTIFY sharpnessChanged)
     // How much is shown, from 0 to 1, starting at the edge `fillFrom`. Changing it draws nothing anew.
-    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY fillChanged)
-    Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom NOTIFY fillChanged)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY fillAmountChanged)
+    Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom NOTIFY fillFromChanged)
 
 public:
     RasterItem();
@@ -21,10 +21,18 @@ public:
     static void TrimCache();
 
 Q_SIGNALS:
-    void lookChanged();
-    void fillChanged();
+    void sharpnessChanged();
+    void fillAmountChanged();
+    void fillFromChanged();
 
 protected:
+    template <class Item>
+    void RedrawOn(std::initializer_list<void (Item::*)()> changes) {
+        for (const auto change : changes) {
+            connect(static_cast<Item*>(this), change, this, &QQuickItem::update);
+        }
+    }
+
     // The part of the item's plane that Paint draws on.
     [[nodiscard]] virtual QRectF PaintedArea() const = 0;
     // Everything that Paint depends on but the area; items that write the same get the same drawing.
