@@ -179,7 +179,8 @@ int main(int argc, char** argv) try {
     for (const World* world : worlds) {
         PrintHammers(content, *world);
     }
-    fmt::print("{} seeds a level and bot in {:.1f} s\n", seeds, Seconds(std::chrono::steady_clock::now() - start).count());
+    fmt::print("{} seeds a level and bot in {:.1f} s\n", seeds,
+               Seconds(std::chrono::steady_clock::now() - start).count());
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
