@@ -1,0 +1,112 @@
+#include "driver/Driver.h"
+#include "navigation/interfaces/BindRoute.h"
+#include "navigation/interfaces/PopupPresenter.h"
+#include "support/LogWatch.h"
+
+#include <gmock/gmock.h>
+
+namespace dishwave::navigation {
+namespace {
+
+using namespace NavigationRoutes;
+
+constexpr Route sample = Route::Popup("Sample");
+
+// A real popup that does as its parameters say.
+class SamplePresenter final : public PopupPresenter<PopupView> {
+    [[nodiscard]] std::string PopupViewPrefabKey() const override {
+        return GetRouteParameter<std::string>("template", "Popups/ErrorOopsPopup");
+    }
+
+    Task<> BeforeSpawn() override {
+        if (GetRouteParameter<bool>("closesEarly")) {
+            co_await NextFrame();
+            Close();
+        }
+    }
+
+    void AfterSpawn() override {
+        Listen(Button(stage->FindObjects("okButton").at(0)).Clicked(), [this] {
+            Close(true);
+            Close(false);
+        });
+    }
+
+    Stage* stage;
+
+public:
+    explicit SamplePresenter(Stage& stage) : stage(&stage) {}
+};
+
+class Windows : public testing::Test, public Listener {
+protected:
+    Windows() {
+        BindRoute<SamplePresenter>(game.Root(), game.Root(), sample);
+        Listen(navigation.OnOpenWindowHandler, [this](Route route) { journal += '+' + std::string(route.path); });
+        Listen(navigation.OnCloseWindowHandler, [this](Route route) { journal += '-' + std::string(route.path); });
+        game.Finish(navigation.Navigate(EmptyScene));
+        journal.clear();
+    }
+
+    test::LogWatch log;
+    driver::Driver game{{.startsGame = false}};
+    INavigation& navigation = game.Get<INavigation>();
+    std::string journal;
+};
+
+TEST_F(Windows, EveryWaiterGetsTheOneAnswerOfTheOneWindow) {
+    const Task<bool> first = navigation.NavigateAndWaitForClose<bool>(sample);
+    const Task<bool> second = navigation.NavigateAndWaitForClose<bool>(sample);
+    EXPECT_TRUE(log.Has("[Popup] Sample already was opened! New spawning skipped."));
+    EXPECT_EQ(navigation.GetCurrentWindow(), sample);
+    EXPECT_EQ(navigation.GetPreviousWindow(), "Empty");
+    EXPECT_FALSE(first.IsDone());
+
+    game.Tap("okButton");
+    EXPECT_TRUE(first.Result());
+    EXPECT_TRUE(second.Result());
+    EXPECT_EQ(journal, "+Sample-Sample");
+    game.Wait(1s);
+    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
+}
+
+TEST_F(Windows, TheTopLayerTakesTheTouchBeforeALaterPopupBelowIt) {
+    const Task<bool> top = navigation.NavigateAndWaitForClose<bool>(sample, {.popupLayer = PopupLayer::Top});
+    game.Finish(navigation.Navigate(ErrorPopup));
+    game.Tap("okButton");
+    EXPECT_TRUE(top.IsDone());
+    EXPECT_TRUE(game.IsOpen(ErrorPopup.path));
+}
+
+TEST_F(Windows, ASceneClosesAllButTheSurvivors) {
+    game.Finish(navigation.Navigate(sample, {.dontDestroyOnSceneLoad = true}));
+    game.Finish(navigation.Navigate(ErrorPopup));
+    game.Finish(navigation.Navigate(EmptyScene));
+    EXPECT_EQ(journal, "+Sample+ErrorPopup-ErrorPopup-Empty+Empty");
+    game.Tap("okButton");
+    EXPECT_FALSE(game.IsOpen(sample.path));
+}
+
+TEST_F(Windows, AWaitEndsThoughItsWindowCannotOpenAndTheRouteStaysUsable) {
+    EXPECT_FALSE(navigation.NavigateAndWaitForClose<bool>(BuyCoinsPopup).Result());
+    EXPECT_TRUE(log.Has("Route worker not found for route [Popup] BuyCoins"));
+
+    const NavigateRequest broken{.parameters = {{"template", std::string("Popups/Nowhere")}}};
+    EXPECT_FALSE(navigation.NavigateAndWaitForClose<bool>(sample, broken).Result());
+    EXPECT_TRUE(log.Has("Can't found asset Popups/Nowhere"));
+    EXPECT_THAT(log.TakeFaults(), testing::SizeIs(1));
+    EXPECT_THROW(game.Step(), driver::DriverError);
+
+    game.Finish(navigation.Navigate(sample));
+    EXPECT_TRUE(game.IsOpen(sample.path));
+}
+
+TEST_F(Windows, OneThatClosesWhileOpeningLeavesNothingBehind) {
+    game.Finish(navigation.Navigate(sample, {.parameters = {{"closesEarly", true}}}));
+    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
+    game.Finish(navigation.Navigate(EmptyScene));
+    EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
+}
+
+} // namespace
+} // namespace dishwave::navigation
