@@ -1,6 +1,7 @@
 #include "driver/Script.h"
 
 #include "platform/device/Network.h"
+#include "platform/options/OptionsPanel.h"
 #include "player/interfaces/IInventory.h"
 
 #include <fmt/core.h>
@@ -60,6 +61,11 @@ void Count(const Call& call) {
     fmt::print("{} = {}\n", call.Text(0), count);
 }
 
+void UseOption(const Call& call) {
+    call.driver.Get<OptionsPanel>().Use(call.Text(0), call.arguments.size() > 1 ? call.Text(1) : "");
+    call.driver.Step();
+}
+
 constexpr Command commands[] = {
     {"wait", "SECONDS", "let game time pass", [](const Call& call) { call.driver.Wait(Seconds(call.Number(0))); }},
     {"until", "PATH", "run until that route is open", [](const Call& call) { call.driver.Until(call.Text(0)); }},
@@ -68,6 +74,7 @@ constexpr Command commands[] = {
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
     {"network", "on|off", "connect or cut the backend",
      [](const Call& call) { call.driver.Get<Network>().isOn = call.Choice("on", "off"); }},
+    {"option", "NAME [VALUE]", "use an option of the developer panel; quote a name with blanks", UseOption},
     {"count", "ITEM", "print how many the player owns", Count},
     {"shot", "FILE", "save the screen as a PNG",
      [](const Call& call) { call.driver.Shot(call.shotFolder / call.Text(0)); }},
