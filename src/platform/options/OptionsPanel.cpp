@@ -42,7 +42,8 @@ void OptionsPanel::Use(const std::string& name, const std::string& value) {
     const auto control = found->control;
     if (const auto* list = std::get_if<Option::List>(&control)) {
         StringListSelection selection = list->get();
-        selection.selectedIndex = static_cast<int>(std::ranges::find(selection.values, value) - selection.values.begin());
+        selection.selectedIndex =
+            static_cast<int>(std::ranges::find(selection.values, value) - selection.values.begin());
         selection.selectedIndex < std::ssize(selection.values) ? list->set(selection) : refuse();
     } else if (const auto* toggle = std::get_if<Option::Switch>(&control)) {
         value == "on" || value == "off" ? toggle->set(value == "on") : refuse();

@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/TypeName.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/View.h"
 
 namespace dishwave::inline platform {
