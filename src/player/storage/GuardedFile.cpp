@@ -1,0 +1,86 @@
+#include "player/storage/GuardedFile.h"
+
+#include "platform/device/Files.h"
+#include "platform/log/Log.h"
+
+#include <fstream>
+
+namespace dishwave::player {
+
+namespace {
+
+constexpr auto spareFolder = "spare";
+
+bool Attempt(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+}
+
+std::optional<std::string> ReadChecked(const std::filesystem::path& file, const GuardedFile::Check& check) {
+    auto text = ReadFile(file);
+    if (text) {
+        check(*text);
+    }
+    return text;
+}
+
+} // namespace
+
+GuardedFile::GuardedFile(const std::filesystem::path& dataFolder, const std::filesystem::path& name)
+    : file(dataFolder / name), spare(dataFolder / spareFolder / name.filename()) {}
+
+std::optional<std::string> GuardedFile::Read(const Check& check) const {
+    try {
+        auto text = ReadChecked(file, check);
+        if (text) {
+            WriteSpare(*text);
+        }
+        return text;
+    } catch (const std::exception& damage) {
+        return Restore(damage.what(), check);
+    }
+}
+
+bool GuardedFile::Write(const std::string& text) const {
+    // An outdated twin would bring back what has been spent or sent since, so it goes first.
+    RemoveSpare();
+    if (!Attempt([&] { WriteFileAtomically(file, text); })) {
+        return false;
+    }
+    WriteSpare(text);
+    return true;
+}
+
+bool GuardedFile::Remove() const {
+    RemoveSpare();
+    return Attempt([&] { RemoveFile(file); });
+}
+
+std::optional<std::string> GuardedFile::Restore(const std::string& damage, const Check& check) const {
+    std::optional<std::string> text;
+    Attempt([&] { text = ReadChecked(spare, check); });
+    Attempt([&] { SetAside(file, damage); });
+    if (text && Attempt([&] { WriteFileAtomically(file, *text); })) {
+        Log::Warning("{} was restored from its spare copy.", file.string());
+    }
+    return text;
+}
+
+// Nobody waits for the disk here: a twin that is missing or cut short costs nothing while the file is sound.
+void GuardedFile::WriteSpare(const std::string& text) const {
+    std::error_code ignored;
+    std::filesystem::create_directory(spare.parent_path(), ignored);
+    std::ofstream(spare, std::ios::binary) << text;
+}
+
+void GuardedFile::RemoveSpare() const {
+    std::error_code ignored;
+    std::filesystem::remove(spare, ignored);
+}
+
+} // namespace dishwave::player

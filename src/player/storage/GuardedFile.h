@@ -1,0 +1,37 @@
+// A file that holds the only copy of something that the player has earned. It is replaced in one step, and has a twin
+// in the folder "spare" that stands in should it be found damaged. Trouble with the disk is logged, never thrown.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dishwave::player {
+
+class GuardedFile {
+public:
+    // Throws for a text that makes no sense.
+    using Check = std::function<void(const std::string&)>;
+
+    GuardedFile(const std::filesystem::path& dataFolder, const std::filesystem::path& name);
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return file; }
+
+    // A damaged file is set aside and restored from its twin. Nothing when there is no file, or both are damaged.
+    [[nodiscard]] std::optional<std::string> Read(const Check& check) const;
+
+    // Both are false when the file is still as it was.
+    bool Write(const std::string& text) const;
+    bool Remove() const;
+
+private:
+    [[nodiscard]] std::optional<std::string> Restore(const std::string& damage, const Check& check) const;
+    void WriteSpare(const std::string& text) const;
+    void RemoveSpare() const;
+
+    std::filesystem::path file;
+    std::filesystem::path spare;
+};
+
+} // namespace dishwave::player
