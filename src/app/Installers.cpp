@@ -6,6 +6,7 @@
 #include "framework/CoreGlobalInstaller.h"
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 #include "navigation/NavigationModuleGlobalInstaller.h"
+#include "player/UserProfileGlobalInstaller.h"
 #include "services/crashes/CrashlyticsModuleGlobalInstaller.h"
 #include "services/errors/ErrorsModuleGlobalInstaller.h"
 
@@ -17,6 +18,7 @@ void InstallModules(Container& root) {
     audio::AudioModuleGlobalInstaller().InstallBindings(root);
 
     catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
+    player::UserProfileGlobalInstaller().InstallBindings(root);
 
     services::CrashlyticsModuleGlobalInstaller().InstallBindings(root);
     services::ErrorsModuleGlobalInstaller().InstallBindings(root);

@@ -22,13 +22,27 @@ void ForEachRecord(AllRecords& records, Action action) {
 }
 
 // A record's key at the backend, and the name of its file.
-constexpr const char* NameOf(const GenericData&) { return "GenericData"; }
-constexpr const char* NameOf(const CachedRewards&) { return "CachedRewards"; }
-constexpr const char* NameOf(const WorldProgression&) { return "WorldProgression"; }
-constexpr const char* NameOf(const TutorialProgress&) { return "TutorialProgress"; }
-constexpr const char* NameOf(const NotificationData&) { return "NotificationData"; }
-constexpr const char* NameOf(const SettingsData&) { return "SettingsData"; }
-constexpr const char* NameOf(const DebugInfo&) { return "DebugInfo"; }
+constexpr const char* NameOf(const GenericData&) {
+    return "GenericData";
+}
+constexpr const char* NameOf(const CachedRewards&) {
+    return "CachedRewards";
+}
+constexpr const char* NameOf(const WorldProgression&) {
+    return "WorldProgression";
+}
+constexpr const char* NameOf(const TutorialProgress&) {
+    return "TutorialProgress";
+}
+constexpr const char* NameOf(const NotificationData&) {
+    return "NotificationData";
+}
+constexpr const char* NameOf(const SettingsData&) {
+    return "SettingsData";
+}
+constexpr const char* NameOf(const DebugInfo&) {
+    return "DebugInfo";
+}
 
 // A text this short, "" or "{}", holds no record.
 inline constexpr std::size_t longestBlankRecord = 2;
