@@ -5,6 +5,7 @@
 #include "debug/DebugPanelGlobalInstaller.h"
 #include "framework/CoreGlobalInstaller.h"
 #include "gameplay/GameplayModuleGlobalInstaller.h"
+#include "lobby/LobbyModuleGlobalInstaller.h"
 #include "navigation/NavigationModuleGlobalInstaller.h"
 #include "player/UserProfileGlobalInstaller.h"
 #include "services/crashes/CrashlyticsModuleGlobalInstaller.h"
@@ -24,6 +25,7 @@ void InstallModules(Container& root) {
     services::ErrorsModuleGlobalInstaller().InstallBindings(root);
 
     gameplay::GameplayModuleGlobalInstaller().InstallBindings(root);
+    lobby::LobbyModuleGlobalInstaller().InstallBindings(root);
 
     debug::DebugPanelGlobalInstaller().InstallBindings(root);
 }
