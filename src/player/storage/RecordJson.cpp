@@ -1,9 +1,8 @@
 #include "player/storage/RecordJson.h"
 
-#include <fmt/core.h>
-#include <nlohmann/json.hpp>
+#include "platform/device/JsonReader.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
 
 namespace dishwave::player {
 
@@ -117,71 +116,36 @@ Json Write(T value) {
     }
 }
 
-void Expect(bool isSound, std::string_view field, std::string_view kind) {
-    if (!isSound) {
-        throw std::runtime_error(fmt::format("\"{}\" must be {}.", field, kind));
-    }
-}
-
-template <class Number>
-bool Fits(const Json& json) {
-    return json.is_number_unsigned() ? std::in_range<Number>(json.get<std::uint64_t>())
-                                     : json.is_number_integer() && std::in_range<Number>(json.get<std::int64_t>());
-}
-
-// Null reads as the empty value of the type.
+// What is absent reads as the empty value of its type.
 template <class T>
-T Read(const Json& json, std::string_view name) {
-    const bool isAbsent = json.is_null();
-    T value{};
+T Read(const JsonReader& json) {
     if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(Read<int>(json, name));
+        return static_cast<T>(Read<int>(json));
     } else if constexpr (std::same_as<T, bool>) {
-        Expect(isAbsent || json.is_boolean(), name, "true or false");
-        value = !isAbsent && json.get<bool>();
+        return json.IsPresent() && json.Flag();
     } else if constexpr (std::is_integral_v<T>) {
-        Expect(isAbsent || Fits<T>(json), name, "a whole number within range");
-        value = isAbsent ? 0 : json.get<T>();
+        return json.IsPresent() ? json.Whole<T>() : 0;
     } else if constexpr (std::same_as<T, std::string>) {
-        Expect(isAbsent || json.is_string(), name, "a text");
-        value = isAbsent ? "" : json.get<T>();
+        return json.TextOrEmpty();
     } else if constexpr (isList<T>) {
-        Expect(isAbsent || json.is_array(), name, "a list");
-        for (const Json& element : json) {
-            value.push_back(Read<typename T::value_type>(element, name));
-        }
+        return json.List(Read<typename T::value_type>);
     } else {
-        Expect(isAbsent || json.is_object(), name, "an object");
-        const Json absent;
-        Fields(value, [&]<class Field>(const char* member, Field& field) {
-            field = Read<Field>(json.contains(member) ? json.at(member) : absent, member);
-        });
+        T record;
+        Fields(record, [&]<class Field>(const char* name, Field& field) { field = Read<Field>(json[name]); });
+        return record;
     }
-    return value;
-}
-
-Json ParseObject(const std::string& text) {
-    Json json = Json::parse(text);
-    if (!json.is_object()) {
-        throw std::runtime_error("The text must be a JSON object.");
-    }
-    return json;
-}
-
-std::string Dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace
 
 template <class Record>
 std::string ToText(const Record& record) {
-    return Dump(Write(record));
+    return ToJsonText(Write(record));
 }
 
 template <class Record>
 Record FromText(const std::string& text) {
-    return Read<Record>(ParseObject(text), NameOf(Record{}));
+    return Read<Record>(JsonReader::Parse(text).Required());
 }
 
 template <>
@@ -193,7 +157,7 @@ std::string ToText(const WorldProgression& record) {
         }
     }
     json["currentWorldSequenceId"] = WorldProgression::currentWorldSequenceId;
-    return Dump(json);
+    return ToJsonText(json);
 }
 
 template <>
@@ -205,22 +169,20 @@ std::string ToText(const Ledger& record) {
     for (const auto& [name, text] : record.carriedRecords) {
         json[carriedRecordsKey][name] = text;
     }
-    return Dump(json);
+    return ToJsonText(json);
 }
 
 template <>
 Ledger FromText(const std::string& text) {
-    const Json json = ParseObject(text);
-    Expect(json.contains(processedItemsKey), processedItemsKey, "present");
+    const JsonReader json = JsonReader::Parse(text);
     Ledger ledger;
-    ledger.items.processedItems = Read<std::vector<SeveralItem>>(json[processedItemsKey], processedItemsKey);
-    if (json.contains(batchKey)) {
-        ledger.items.batch = Read<InventoryBatch>(json[batchKey], batchKey);
-        Expect(!ledger.items.batch->id.empty(), batchKey, "given an id");
+    ledger.items.processedItems = Read<std::vector<SeveralItem>>(json[processedItemsKey].Required());
+    if (const JsonReader batch = json[batchKey]; batch.IsPresent()) {
+        ledger.items.batch = {batch["id"].NonEmptyText(), Read<std::vector<SeveralItem>>(batch["items"].Required())};
     }
-    const Json carried = json.value(carriedRecordsKey, Json::object());
-    for (const auto& [name, record] : carried.items()) {
-        CheckRecord(name, ledger.carriedRecords[name] = Read<std::string>(record, name));
+    for (const auto& [name, record] : json[carriedRecordsKey].Members()) {
+        CheckRecord(name, record.Text());
+        ledger.carriedRecords[name] = record.Text();
     }
     return ledger;
 }
@@ -234,7 +196,9 @@ void CheckRecord(const std::string& name, const std::string& text) {
             isKnown = true;
         }
     });
-    Expect(isKnown && text.size() > longestBlankRecord, name, "a profile record");
+    if (!isKnown || text.size() <= longestBlankRecord) {
+        throw JsonError("\"" + name + "\" holds no profile record");
+    }
 }
 
 template std::string ToText(const GenericData&);
