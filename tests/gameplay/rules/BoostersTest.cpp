@@ -1,0 +1,161 @@
+#include "gameplay/rules/RulesTest.h"
+
+namespace dishwave::test {
+namespace {
+
+using namespace KnownItems;
+using testing::ElementsAre;
+
+class BoostersTest : public RulesTest {
+protected:
+    [[nodiscard]] std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, params] : game.analytics.events) {
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    std::string Hinted() {
+        // The first refresh learns whether there is anything to undo.
+        Button(BoosterUndo);
+        std::string hinted;
+        for (const InLevelBoosterPtr& entry : manager.GetDataEntity().Result().boosters) {
+            hinted += entry->isHint ? entry->booster->id : "";
+        }
+        return hinted;
+    }
+
+    std::map<std::string, int>& owned = game.inventory.counts;
+};
+
+TEST_F(BoostersTest, OwnedOnesGoFirstThenThePriceClimbsAndEachPurchaseReportsWhatWasPaid) {
+    owned = {{BoosterMaxLoyalty, 1}, {Coin, 1000}};
+    Start();
+    Tap(BoosterMaxLoyalty);
+    EXPECT_EQ(owned[Coin], 1000);
+    EXPECT_EQ(state.gameItems.back(), (SeveralItem{BoosterMaxLoyalty, -1}));
+
+    for (const int price : {100, 150, 200, 200}) {
+        const int before = owned[Coin];
+        Tap(BoosterMaxLoyalty);
+        EXPECT_EQ(before - owned[Coin], price);
+        EXPECT_EQ(owned[BoosterMaxLoyalty], 0);
+        EXPECT_THAT(
+            game.analytics.events.back().second,
+            testing::Contains(testing::Pair(testing::_, testing::VariantWith<int>(testing::AnyOf(price, -price)))));
+    }
+}
+
+TEST_F(BoostersTest, APlayerWhoCannotPayIsShownTheStoreAndTriedOnceMore) {
+    Start();
+    for (const int boughtCoins : {0, 100}) {
+        Tap(BoosterWild);
+        EXPECT_EQ(game.navigation.GetCurrentWindow(), navigation::NavigationRoutes::StorePopup);
+        EXPECT_EQ(State(), GameState::Pause);
+
+        owned[Coin] = boughtCoins;
+        game.navigation.ClosePopup();
+
+        EXPECT_EQ(State(), GameState::GameActive);
+        EXPECT_EQ(owned[Coin], 0);
+        EXPECT_EQ(Button(BoosterWild)->isUse, boughtCoins > 0);
+        EXPECT_EQ(Orders().front()->CardsNeeded(), boughtCoins > 0 ? 2 : 3);
+    }
+    EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins"));
+}
+
+TEST_F(BoostersTest, UsesAreFreeInTheUnlockLevelAndUntilAnUnlimitedPeriodEnds) {
+    owned[BoosterWild] = 1;
+    level.order = 4;
+    Start();
+    Tap(BoosterWild);
+    EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
+
+    level.order = 5;
+    game.inventory.expiries["booster/inLevel/wild_unlimited/1_h"] = game.loop.GetClock().UtcNow() + 3s;
+    Start();
+    Tap(BoosterWild);
+    EXPECT_EQ(owned[BoosterWild], 1);
+    EXPECT_THAT(EventNames(), testing::IsEmpty());
+
+    int redraws = 0;
+    Listen(manager.SomeDataUpdated, [&] { ++redraws; });
+    game.Pass(4s);
+    EXPECT_EQ(redraws, 1);
+    Tap(BoosterWild);
+    EXPECT_EQ(owned[BoosterWild], 0);
+}
+
+TEST_F(BoostersTest, UndoBringsTheCardBackAndWithItTheMistakeAndTheShield) {
+    owned[BoosterUndo] = 5;
+    Start({BoosterFailShield});
+    const CardPtr first = deck.TopCard();
+    Tap(BoosterUndo);
+    game.Get<IBoosterManager>().ActivateBooster(BoosterUndo);
+    EXPECT_EQ(deck.TopCard(), first) << "There was nothing to take back.";
+    EXPECT_EQ(owned[BoosterUndo], 5);
+
+    Swipe(false);
+    Swipe(false);
+    EXPECT_EQ(FailScale().currentAmount, 1);
+    Tap(BoosterUndo);
+    EXPECT_EQ(FailScale().currentAmount, 0);
+    EXPECT_FALSE(FailScale().isProtected);
+    Tap(BoosterUndo);
+    EXPECT_TRUE(FailScale().isProtected);
+    EXPECT_EQ(deck.TopCard()->IngredientId(), first->IngredientId());
+
+    Swipe(false);
+    UseCards(1);
+    EXPECT_FALSE(Button(BoosterUndo)->interactable);
+}
+
+TEST_F(BoostersTest, AWildWaitsForAnOrderToFillAndMaxLoyaltyRefillsTheTimers) {
+    owned = {{BoosterWild, 1}, {BoosterMaxLoyalty, 1}};
+    Start();
+    UseCards(3);
+    Tap(BoosterWild);
+    game.Pass(10s);
+    EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
+    EXPECT_EQ(state.errorsCount.Value(), 0);
+
+    Tap(BoosterMaxLoyalty);
+    manager.SetLevelPause(PauseStates::Tutorial, true);
+    manager.SetLevelPause(PauseStates::Tutorial, false);
+    game.Pass(1.8s);
+    EXPECT_NEAR(Orders().front()->currentLifeTime, 19, 0.11);
+}
+
+TEST_F(BoostersTest, TheHintNamesTheBoosterThatWouldHelpMost) {
+    Start();
+    UseCards(1);
+    EXPECT_EQ(Hinted(), "");
+    Swipe(false);
+    EXPECT_EQ(Hinted(), BoosterUndo);
+    game.Pass(17s);
+    EXPECT_EQ(Hinted(), BoosterMaxLoyalty);
+    UseCards(1);
+    EXPECT_EQ(Hinted(), BoosterWild);
+    Button(BoosterWild)->isUnlocked = false;
+    EXPECT_EQ(Hinted(), BoosterMaxLoyalty);
+}
+
+TEST_F(BoostersTest, APreLevelBoosterComesSelectedWhenItIsFree) {
+    const UtcTime now = game.loop.GetClock().UtcNow();
+    const auto offer = [&](int userLevel, std::optional<UtcTime> expiry) {
+        const auto entry = PreLevelBoosterConfigDataEntity::CreateFrom(content.boosters.Require(BoosterX2Coins), 0,
+                                                                       expiry, now, userLevel, {});
+        return std::array{entry->isUnlocked, entry->isTutorialUnlimited, entry->isSelected};
+    };
+    EXPECT_THAT(offer(2, {}), ElementsAre(false, false, false));
+    EXPECT_THAT(offer(3, {}), ElementsAre(true, true, true));
+    EXPECT_THAT(offer(4, now), ElementsAre(true, false, true));
+    EXPECT_THAT(offer(4, now - 1s), ElementsAre(true, false, false));
+
+    Start({BoosterX2Coins, BoosterAntiGameCard});
+    EXPECT_EQ(manager.GetCardAntiBlockers().size(), 1);
+}
+
+} // namespace
+} // namespace dishwave::test
