@@ -8,8 +8,12 @@
 #include "lobby/LobbyModuleGlobalInstaller.h"
 #include "navigation/NavigationModuleGlobalInstaller.h"
 #include "player/UserProfileGlobalInstaller.h"
+#include "services/common/GameCommonGlobalInstaller.h"
 #include "services/crashes/CrashlyticsModuleGlobalInstaller.h"
 #include "services/errors/ErrorsModuleGlobalInstaller.h"
+#include "services/push/NotificationModuleGlobalInstaller.h"
+#include "startup/consent/GDPRGlobalInstaller.h"
+#include "startup/loader/SplashModuleGlobalInstaller.h"
 
 namespace dishwave::app {
 
@@ -21,6 +25,11 @@ void InstallModules(Container& root) {
     catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
     player::UserProfileGlobalInstaller().InstallBindings(root);
 
+    startup::GDPRGlobalInstaller().InstallBindings(root);
+    startup::SplashModuleGlobalInstaller().InstallBindings(root);
+
+    services::GameCommonGlobalInstaller().InstallBindings(root);
+    services::NotificationModuleGlobalInstaller().InstallBindings(root);
     services::CrashlyticsModuleGlobalInstaller().InstallBindings(root);
     services::ErrorsModuleGlobalInstaller().InstallBindings(root);
 

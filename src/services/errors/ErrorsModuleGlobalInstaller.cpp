@@ -2,6 +2,7 @@
 
 #include "navigation/interfaces/BindRoute.h"
 #include "platform/scene/BindViews.h"
+#include "services/errors/ConnectionErrorPopupPresenter.h"
 #include "services/errors/ErrorPopupPresenter.h"
 
 namespace dishwave::services {
@@ -10,7 +11,8 @@ void ErrorsModuleGlobalInstaller::Install(Container& root, Container& module) co
     using namespace navigation;
     root.Bind<SupportMail>();
     BindRoute<ErrorPopupPresenter>(root, module, NavigationRoutes::ErrorPopup);
-    BindViews<ErrorPopupView>(root);
+    BindRoute<ConnectionErrorPopupPresenter>(root, module, NavigationRoutes::ConnectionErrorPopup);
+    BindViews<ErrorPopupView, ConnectionErrorPopupView>(root);
 }
 
 } // namespace dishwave::services

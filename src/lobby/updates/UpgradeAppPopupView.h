@@ -1,0 +1,24 @@
+#pragma once
+
+#include "navigation/interfaces/PopupView.h"
+
+namespace dishwave::lobby {
+
+class UpgradeAppPopupView final : public navigation::PopupView {
+public:
+    void SetCloseButtonVisible(bool isVisible) const { closeButton.SetActive(isVisible); }
+
+    Event<> OnClosePressed;
+    Event<> OnUpgradePressed;
+
+private:
+    void OnCreated() override {
+        Forward(closeButton.Clicked(), OnClosePressed);
+        Forward(upgradeButton.Clicked(), OnUpgradePressed);
+    }
+
+    Button closeButton = Field("closeButton");
+    Button upgradeButton = Field("upgradeButton");
+};
+
+} // namespace dishwave::lobby

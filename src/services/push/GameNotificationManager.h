@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/telemetry/PushClient.h"
+#include "services/interfaces/INotificationManager.h"
+
+namespace dishwave::services {
+
+class GameNotificationManager final : public INotificationManager {
+public:
+    explicit GameNotificationManager(PushClient& client) : client(client) {}
+
+    void InitializeNotifications(const std::string& signalOneAppId) override;
+    Task<> SendTag(const std::string& tagName, std::int64_t value) override;
+    Task<> SetUserId(const std::string& userId) override;
+
+    [[nodiscard]] bool IsInitialized() const { return isInitialized; }
+
+private:
+    PushClient& client;
+    bool isInitialized = false;
+};
+
+} // namespace dishwave::services

@@ -1,0 +1,137 @@
+#include "startup/loader/LobbyLoaderPresenter.h"
+
+#include "framework/interfaces/TaskHelpers.h"
+#include "platform/log/Log.h"
+#include "player/interfaces/AnalyticsSender.h"
+#include "player/interfaces/ClaimCachedRewards.h"
+#include "services/interfaces/ICrashlyticsManager.h"
+
+namespace dishwave::startup {
+
+using namespace navigation;
+using namespace player;
+
+namespace {
+
+// The bar creeps towards its end for as long as the services take, and then dashes.
+constexpr float waitingSpeed = 0.05F;
+constexpr float waitingFill = 0.98F;
+constexpr float finishingSpeed = 1;
+constexpr float fullFill = 1;
+
+constexpr auto crashReportingDelay = 500ms;
+constexpr auto closingDelay = 1s;
+
+} // namespace
+
+LobbyLoaderPresenter::LobbyLoaderPresenter(IUserProfile& userProfile, IInventory& inventory,
+                                           IAppsFlyerAnalytics& appsFlyerAnalytics,
+                                           WorldSelectionHelper& worldSelectionHelper,
+                                           const catalogue::WorldCollection& worlds,
+                                           const ClientVersionCheck& versionCheck, Preferences& preferences,
+                                           const Clock& clock)
+    : userProfile(userProfile), inventory(inventory), appsFlyerAnalytics(appsFlyerAnalytics),
+      worldSelectionHelper(worldSelectionHelper), worlds(worlds), versionCheck(versionCheck), preferences(preferences),
+      clock(clock) {}
+
+void LobbyLoaderPresenter::AfterSpawn() {
+    Listen(userProfile.OnAuthFailed(), [this](BackendErrorCode errorCode) { OnAuthFailed(errorCode); });
+    TaskHelpers::Run(ProgressBarLoader());
+    TaskHelpers::Run(InitializeServices());
+}
+
+Task<> LobbyLoaderPresenter::BeforeClose() {
+    co_await Delay(closingDelay);
+    co_await PopupPresenter::BeforeClose();
+}
+
+Task<> LobbyLoaderPresenter::OnClose() {
+    appsFlyerAnalytics.SendEvent(AFCustomEventNames::LOADING_COMPLETED);
+    return PopupPresenter::OnClose();
+}
+
+Task<> LobbyLoaderPresenter::InitializeServices() {
+    co_await userProfile.Initialize();
+    co_await inventory.Init(false);
+    co_await Delay(crashReportingDelay);
+    crashlyticsManager->Initialize();
+}
+
+// The login keeps trying by itself, so the popup's answer does not matter, and the first scene sweeps it away.
+void LobbyLoaderPresenter::OnAuthFailed(BackendErrorCode errorCode) {
+    Log::Warning("Detected login issues with error code {}", ToString(errorCode));
+    const bool isOffline =
+        errorCode == BackendErrorCode::ServiceUnavailable || errorCode == BackendErrorCode::ConnectionError;
+    if (isOffline && (!connectionPopup || connectionPopup->IsDone())) {
+        connectionPopup = navigation->NavigateAndWaitForClose(NavigationRoutes::ConnectionErrorPopup,
+                                                              {.popupLayer = PopupLayer::Top});
+    }
+}
+
+Task<> LobbyLoaderPresenter::ProgressBarLoader() {
+    loaderSpeedCoeficient = waitingSpeed;
+    TaskHelpers::Run(LoadProgress(waitingFill, WhileOpen()));
+    co_await WaitUntil([this] { return userProfile.Inited() && inventory.IsInitialized(); });
+
+    if (!IsFTUE()) {
+        cachedRewards = ClaimCachedRewards(userProfile, inventory);
+    }
+    if (!co_await versionCheck.CheckClientVersion()) {
+        loaderSpeedCoeficient = 0;
+        co_return;
+    }
+    loaderSpeedCoeficient = finishingSpeed;
+    co_await LoadProgress(fullFill, WhileOpen());
+    co_await LoadProperScene();
+}
+
+Task<> LobbyLoaderPresenter::LoadProgress(float fillValue, CancellationToken /*whileOpen*/) {
+    while (loadingProgressValue < fillValue) {
+        loadingProgressValue += static_cast<float>(clock.DeltaTime().count()) * loaderSpeedCoeficient;
+        popupView->SetProgressBarValue(loadingProgressValue);
+        co_await NextFrame();
+    }
+}
+
+bool LobbyLoaderPresenter::IsFTUE() const {
+    return preferences.GetInt(NavigationParams::FirstLaunch) == 0 && userProfile.GetGenericData().levelsCompleted == 0;
+}
+
+Task<> LobbyLoaderPresenter::LoadProperScene() {
+    if (IsFTUE()) {
+        preferences.SetInt(NavigationParams::FirstLaunch, 1);
+        return NavigateToLevel();
+    }
+    audioManager->PlayMusic(audio::AudioNames::LobbyMusic);
+    return NavigateToLobby();
+}
+
+Task<> LobbyLoaderPresenter::NavigateToLobby() {
+    NavigateRequest request;
+    if (!cachedRewards.empty()) {
+        request.parameters[NavigationParams::CachedRewards] = cachedRewards;
+    }
+    co_await navigation->Navigate(NavigationRoutes::LobbyScene, request);
+    Close();
+}
+
+Task<> LobbyLoaderPresenter::NavigateToLevel() {
+    WorldProgression progression = userProfile.GetWorldProgression();
+    if (progression.currentWorld.empty()) {
+        progression.currentWorld = co_await worldSelectionHelper.GetActualWorld();
+    }
+    AnalyticsSender::SetProgressUserProperties(*analytics, progression, worlds);
+    progression.levelProgress.isCameVisitors = true;
+    userProfile.SetWorldProgression(progression);
+
+    // The level starts by itself, out of sight, and is ready when its curtain lifts.
+    Listen(navigation->OnCloseWindowHandler, [this](Route closed) {
+        if (closed == NavigationRoutes::LevelLoadingPopup) {
+            Close();
+        }
+    });
+    co_await navigation->Navigate(NavigationRoutes::LevelStartPopup,
+                                  {.parameters = {{NavigationParams::FirstLaunch, 0}}});
+}
+
+} // namespace dishwave::startup

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/interfaces/GlobalInstallerBase.h"
+
+namespace dishwave::startup {
+
+class SplashModuleGlobalInstaller final : public GlobalInstallerBase {
+public:
+    [[nodiscard]] std::string SubContainerName() const override { return "SplashModule"; }
+
+private:
+    void Install(Container& root, Container& module) const override;
+};
+
+} // namespace dishwave::startup
