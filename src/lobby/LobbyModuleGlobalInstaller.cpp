@@ -1,9 +1,9 @@
 #include "lobby/LobbyModuleGlobalInstaller.h"
 
+#include "lobby/LobbyPresenter.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "lobby/updates/UpgradeAppPresenters.h"
-#include "lobby/upgrades/WorldUpgradeModel.h"
-#include "lobby/world/WorldModel.h"
+#include "lobby/world/AnimationTouch.h"
 #include "navigation/interfaces/BindRoute.h"
 #include "platform/scene/BindViews.h"
 
@@ -11,12 +11,30 @@ namespace dishwave::lobby {
 
 namespace {
 
-void InstallWorld(Container& module) {
-    module.Bind<WorldModel>();
+using namespace navigation;
+
+void InstallScene(Container& root, Container& module) {
+    module.Bind<LobbyLoader>();
+    module.Bind<player::WorldSelectionHelper>().AsTransient();
+    BindRoute<LobbyPresenter>(root, module, NavigationRoutes::LobbyScene);
+    BindViews<LobbyView>(root);
 }
 
-void InstallUpgrades(Container& module) {
+void InstallWorld(Container& root, Container& module) {
+    module.Bind<WorldModel>();
+    module.Bind<LobbyWorldPresenter>().AsTransient();
+    BindViews<WorldView, WorldItemViewContainer, WorldItemView, ChefView, VisitorView, AnimationTouch>(root);
+}
+
+void InstallMissions(Container& root, Container& module) {
+    module.Bind<MissionsPresenter>().AsTransient();
+    BindViews<HintTableView>(root);
+}
+
+void InstallUpgrades(Container& root, Container& module) {
     module.Bind<WorldUpgradeModel>();
+    module.Bind<LobbyUpgradePresenter>().AsTransient();
+    BindViews<LobbyUpgradingBottomPanel, WorldItemUpgradeViewContainer>(root);
 }
 
 void InstallRewards(Container& root) {
@@ -33,8 +51,10 @@ void InstallUpdates(Container& root, Container& module) {
 } // namespace
 
 void LobbyModuleGlobalInstaller::Install(Container& root, Container& module) const {
-    InstallWorld(module);
-    InstallUpgrades(module);
+    InstallScene(root, module);
+    InstallWorld(root, module);
+    InstallMissions(root, module);
+    InstallUpgrades(root, module);
     InstallRewards(root);
     InstallUpdates(root, module);
 }

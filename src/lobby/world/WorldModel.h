@@ -19,6 +19,17 @@ public:
         WorldConfig.Dispose();
         LevelProgress.Dispose();
     }
+
+    // The level to play next; null when all are completed.
+    [[nodiscard]] const catalogue::Level* GetCurrentLevel() const {
+        return WorldConfig.Value()->GetLevel(std::max(LevelProgress.Value().level, 1));
+    }
+    [[nodiscard]] bool IsAllLevelsCompleted() const { return GetCurrentLevel() == nullptr; }
+
+    [[nodiscard]] bool IsLastWorld(const catalogue::WorldsSequenceCollection& sequences) const {
+        const auto& worldsId = sequences.Require(player::WorldProgression::currentWorldSequenceId).worldsId;
+        return !worldsId.empty() && worldsId.back() == WorldConfig.Value()->id;
+    }
 };
 
 } // namespace dishwave::lobby

@@ -1,0 +1,3 @@
+import "../Parts"
+
+Furniture { source: "worlds/grill/counter-2" }

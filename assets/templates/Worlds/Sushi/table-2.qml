@@ -1,0 +1,3 @@
+import "../Parts"
+
+Furniture { source: "worlds/sushi/table-2" }

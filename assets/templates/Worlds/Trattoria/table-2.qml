@@ -1,0 +1,3 @@
+import "../Parts"
+
+Furniture { source: "worlds/trattoria/table-2" }

@@ -1,0 +1,86 @@
+#include "lobby/LobbyPresenter.h"
+
+#include "lobby/rewards/FlyRewardsAnimationHandler.h"
+#include "platform/log/Log.h"
+#include "player/interfaces/AnalyticsSender.h"
+
+namespace dishwave::lobby {
+
+using namespace navigation;
+using catalogue::SeveralItem;
+
+namespace {
+
+constexpr float rewardLiftOverPlayButton = 0.25F;
+
+} // namespace
+
+LobbyPresenter::LobbyPresenter(LobbyLoader& loader, std::shared_ptr<LobbyWorldPresenter> worldPresenter,
+                               std::shared_ptr<LobbyUpgradePresenter> lobbyUpgradePresenter,
+                               std::shared_ptr<player::WorldSelectionHelper> worldSelectionHelper,
+                               player::IUserProfile& userProfile, audio::IAudioManager& audioManager,
+                               const catalogue::WorldCollection& worldCollection,
+                               const catalogue::ItemsCollection& itemsCollection)
+    : loader(loader), worldPresenter(std::move(worldPresenter)),
+      lobbyUpgradePresenter(std::move(lobbyUpgradePresenter)), worldSelectionHelper(std::move(worldSelectionHelper)),
+      userProfile(userProfile), audioManager(audioManager), worldCollection(worldCollection),
+      itemsCollection(itemsCollection) {}
+
+Task<> LobbyPresenter::AfterInit() {
+    lobbyView = co_await loader.LoadScene<LobbyView>();
+    lobbyView->SetStateLobbyPanels(false);
+    co_await WaitUntil([this] { return userProfile.Inited(); });
+    co_await RepairCurrentWorld();
+
+    const player::WorldProgression progression = userProfile.GetWorldProgression();
+    const catalogue::World& world = worldCollection.Require(progression.currentWorld);
+    worldPresenter->InitModel(world, progression, GetRouteParameter<bool>(NavigationParams::Lose));
+    co_await lobbyUpgradePresenter->InitModel(progression);
+    if (progression.isShowPreviewWorld) {
+        co_await navigation->Navigate(NavigationRoutes::MapWordsPopup);
+    }
+
+    // Before the upgrades, which hide the panels again when they find the world complete.
+    lobbyView->SetStateLobbyPanels(true);
+    worldPresenter->InjectTo(lobbyView);
+    lobbyUpgradePresenter->InjectTo(lobbyView, worldPresenter->GetWorldView());
+
+    const auto rewards = GetAllRouteParameters().find(NavigationParams::CachedRewards);
+    if (!progression.isShowPreviewWorld && rewards != GetAllRouteParameters().end() && rewards->second.has_value()) {
+        ReceiveCachedRewards(std::any_cast<std::vector<SeveralItem>>(rewards->second));
+    }
+    co_await NavigationRoutePresenter::AfterInit();
+}
+
+Task<> LobbyPresenter::RepairCurrentWorld() {
+    const std::string storedWorld = userProfile.GetWorldProgression().currentWorld;
+    if (worldCollection.GetItemById(storedWorld) != nullptr) {
+        co_return;
+    }
+    const std::string sequenceId = player::WorldProgression::currentWorldSequenceId;
+    Log::Warning("World [{},{}] in user profile was broken! Selecting new world....", sequenceId, storedWorld);
+    const std::string actualWorld = co_await worldSelectionHelper->GetActualWorld();
+    Log::Warning("Selected world [{},{}]", sequenceId, actualWorld);
+
+    player::WorldProgression progression = userProfile.GetWorldProgression();
+    progression.currentWorld = actualWorld;
+    userProfile.SetWorldProgression(progression);
+    player::AnalyticsSender::SetProgressUserProperties(*analytics, progression, worldCollection);
+}
+
+void LobbyPresenter::ReceiveCachedRewards(const std::vector<SeveralItem>& cachedItems) {
+    std::vector<RewardFlyEntry> entries;
+    for (const SeveralItem& reward : cachedItems) {
+        const catalogue::Item* item = itemsCollection.GetItemById(reward.itemId);
+        entries.push_back({reward, item != nullptr ? item->sprite : Sprite(),
+                           lobbyView->RewardDestination(reward.itemId, rewardLiftOverPlayButton)});
+    }
+    const ViewRef<FlyRewardsAnimationHandler> flyRewards(lobbyView->topPanel.Children().front());
+    Listen(flyRewards->OnRewardFlyStart, [this](const std::string& itemId) {
+        using namespace audio::AudioNames;
+        audioManager.PlaySound(itemId == catalogue::KnownItems::Coin ? BonusStuffCoin : BonusStuffHammer);
+    });
+    flyRewards->AnimateRewards(entries);
+}
+
+} // namespace dishwave::lobby
