@@ -14,6 +14,7 @@
 #include "services/push/NotificationModuleGlobalInstaller.h"
 #include "startup/consent/GDPRGlobalInstaller.h"
 #include "startup/loader/SplashModuleGlobalInstaller.h"
+#include "store/StoreGlobalInstaller.h"
 
 namespace dishwave::app {
 
@@ -36,6 +37,7 @@ void InstallModules(Container& root) {
     gameplay::GameplayModuleGlobalInstaller().InstallBindings(root);
     lobby::LobbyModuleGlobalInstaller().InstallBindings(root);
 
+    store::StoreGlobalInstaller().InstallBindings(root);
     debug::DebugPanelGlobalInstaller().InstallBindings(root);
 }
 

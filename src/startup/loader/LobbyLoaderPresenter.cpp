@@ -20,6 +20,8 @@ constexpr float finishingSpeed = 1;
 constexpr float fullFill = 1;
 
 constexpr auto crashReportingDelay = 500ms;
+// After this the game starts without the store, which fills in when it can.
+constexpr auto storePatience = 4s;
 constexpr auto closingDelay = 1s;
 
 } // namespace
@@ -28,11 +30,12 @@ LobbyLoaderPresenter::LobbyLoaderPresenter(IUserProfile& userProfile, IInventory
                                            IAppsFlyerAnalytics& appsFlyerAnalytics,
                                            WorldSelectionHelper& worldSelectionHelper,
                                            const catalogue::WorldCollection& worlds,
+                                           const store::IStoreProvider& storeProvider,
                                            const ClientVersionCheck& versionCheck, Preferences& preferences,
                                            const Clock& clock)
     : userProfile(userProfile), inventory(inventory), appsFlyerAnalytics(appsFlyerAnalytics),
-      worldSelectionHelper(worldSelectionHelper), worlds(worlds), versionCheck(versionCheck), preferences(preferences),
-      clock(clock) {}
+      worldSelectionHelper(worldSelectionHelper), worlds(worlds), storeProvider(storeProvider),
+      versionCheck(versionCheck), preferences(preferences), clock(clock) {}
 
 void LobbyLoaderPresenter::AfterSpawn() {
     Listen(userProfile.OnAuthFailed(), [this](BackendErrorCode errorCode) { OnAuthFailed(errorCode); });
@@ -74,6 +77,8 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     co_await WaitUntil([this] { return userProfile.Inited() && inventory.IsInitialized(); });
 
     if (!IsFTUE()) {
+        const Seconds due = clock.GameTime() + storePatience;
+        co_await WaitUntil([&] { return storeProvider.IsInitialized() || clock.GameTime() >= due; });
         cachedRewards = ClaimCachedRewards(userProfile, inventory);
     }
     if (!co_await versionCheck.CheckClientVersion()) {

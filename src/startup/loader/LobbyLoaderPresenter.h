@@ -11,6 +11,7 @@
 #include "player/interfaces/WorldSelectionHelper.h"
 #include "startup/loader/ClientVersionCheck.h"
 #include "startup/loader/LobbyLoaderPopupView.h"
+#include "store/interfaces/IStoreProvider.h"
 
 namespace dishwave::startup {
 
@@ -19,7 +20,8 @@ public:
     LobbyLoaderPresenter(player::IUserProfile& userProfile, player::IInventory& inventory,
                          player::IAppsFlyerAnalytics& appsFlyerAnalytics,
                          player::WorldSelectionHelper& worldSelectionHelper, const catalogue::WorldCollection& worlds,
-                         const ClientVersionCheck& versionCheck, Preferences& preferences, const Clock& clock);
+                         const store::IStoreProvider& storeProvider, const ClientVersionCheck& versionCheck,
+                         Preferences& preferences, const Clock& clock);
 
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Splash/LobbyLoaderPopup"; }
@@ -43,6 +45,7 @@ private:
     player::IAppsFlyerAnalytics& appsFlyerAnalytics;
     player::WorldSelectionHelper& worldSelectionHelper;
     const catalogue::WorldCollection& worlds;
+    const store::IStoreProvider& storeProvider;
     const ClientVersionCheck& versionCheck;
     Preferences& preferences;
     const Clock& clock;

@@ -23,6 +23,7 @@ constexpr auto schema = R"(
         instance INTEGER PRIMARY KEY, account TEXT NOT NULL, item TEXT NOT NULL, uses INTEGER, expires_at INTEGER,
         UNIQUE (account, item));
     CREATE TABLE IF NOT EXISTS applied_batches (account TEXT, batch TEXT, PRIMARY KEY (account, batch)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS used_receipts (order_id TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
     COMMIT;
 )";
 

@@ -24,7 +24,8 @@ std::string NewAccountId() {
 } // namespace
 
 LocalBackend::LocalBackend(const Folders& folders, const Clock& clock)
-    : clock(clock), title(Title::Load(folders)), database(std::make_unique<BackendDatabase>(folders.data)) {}
+    : clock(clock), title(Title::Load(folders)), tillKey(folders.data),
+      database(std::make_unique<BackendDatabase>(folders.data)) {}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -57,6 +58,9 @@ LocalBackend::Json LocalBackend::Dispatch(const BackendRequest& request) {
         {"/Client/GetUserData", {&LocalBackend::GetUserData}},
         {"/Client/UpdateUserData", {&LocalBackend::UpdateUserData}},
         {"/Client/GetUserInventory", {&LocalBackend::GetUserInventory}},
+        {"/Client/GetStoreItems", {&LocalBackend::GetStoreItems}},
+        {"/Client/GetCatalogItems", {&LocalBackend::GetCatalogItems}},
+        {"/Client/ValidateGooglePlayPurchase", {&LocalBackend::ValidateGooglePlayPurchase}},
         {"/CloudScript/ExecuteFunction", {&LocalBackend::ExecuteFunction, BackendRequest::entityTokenHeader}},
     };
 

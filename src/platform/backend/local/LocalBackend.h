@@ -6,6 +6,7 @@
 
 #include "platform/backend/IBackendTransport.h"
 #include "platform/backend/local/Title.h"
+#include "platform/billing/TillKey.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,12 +47,16 @@ private:
     Json UpdateUserData(const Call& call);
     Json GetUserInventory(const Call& call);
     Json ExecuteFunction(const Call& call);
+    Json GetStoreItems(const Call& call);
+    Json GetCatalogItems(const Call& call);
+    Json ValidateGooglePlayPurchase(const Call& call);
 
     Json UpdateInventory(const std::string& account, const JsonReader& parameter);
     [[nodiscard]] std::int64_t DataVersionOf(const std::string& account) const;
 
     const Clock& clock;
     Title title;
+    TillKey tillKey;
     std::unique_ptr<BackendDatabase> database;
     // By the header that it is good for, and the ticket. Tickets are never stored, so they end with the game.
     std::map<std::pair<std::string, std::string>, std::string> accountsByTicket;

@@ -15,6 +15,21 @@ Title::Recharge ReadRecharge(const JsonReader& recharge) {
     return {.max = AtLeast(1, recharge["max"]), .interval = std::chrono::seconds(AtLeast(1, recharge["seconds"]))};
 }
 
+void AddBundle(Title& title, const JsonReader& bundle) {
+    CatalogItemBundle contents;
+    for (const auto& [id, amount] : bundle["contents"].Required().Members()) {
+        if (title.currencies.contains(id)) {
+            contents.bundledVirtualCurrencies.emplace_back(id, AtLeast(1, amount));
+        } else {
+            contents.bundledItems.insert(contents.bundledItems.end(), AtLeast(1, amount), id);
+        }
+    }
+    const std::string id = bundle["id"].NonEmptyText();
+    title.catalog.push_back(
+        {id, bundle["class"].Text(), bundle["name"].TextOrEmpty(), bundle["picture"].TextOrEmpty(), contents});
+    title.store.push_back({id, bundle["customData"].Source(), {{"RM", AtLeast(0, bundle["cents"])}}});
+}
+
 } // namespace
 
 Title Title::Load(const Folders& folders) {
@@ -27,6 +42,11 @@ Title Title::Load(const Folders& folders) {
         }
         for (const auto& [key, value] : content["titleData"].Members()) {
             title.titleData[key] = value.Text();
+        }
+        title.catalogVersion = content["catalogVersion"].TextOrEmpty();
+        title.storeId = content["storeId"].TextOrEmpty();
+        for (const JsonReader& bundle : content["bundles"].Elements()) {
+            AddBundle(title, bundle);
         }
     });
     if (!isShipped) {

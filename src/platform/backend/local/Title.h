@@ -24,6 +24,12 @@ struct Title {
 
     std::map<std::string, Currency> currencies;
     TextMap titleData;
+
+    std::string catalogVersion;
+    std::string storeId;
+    // Every bundle is in both.
+    std::vector<CatalogItem> catalog;
+    std::vector<StoreItem> store;
 };
 
 } // namespace dishwave::inline platform

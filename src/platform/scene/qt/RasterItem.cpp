@@ -36,6 +36,12 @@ RasterItem::RasterItem() {
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
+void RasterItem::Redraw() {
+    if (isVisible()) {
+        update();
+    }
+}
+
 void RasterItem::TrimCache() {
     Cache().setMaxCost(trimmedCacheBytes);
     Cache().setMaxCost(cacheBytes);

@@ -26,10 +26,13 @@ Q_SIGNALS:
     void fillFromChanged();
 
 protected:
+    // A hidden item asks for no frame; it is drawn anew when it is shown.
+    void Redraw();
+
     template <class Item>
     void RedrawOn(std::initializer_list<void (Item::*)()> changes) {
         for (const auto change : changes) {
-            connect(static_cast<Item*>(this), change, this, &QQuickItem::update);
+            connect(static_cast<Item*>(this), change, this, &RasterItem::Redraw);
         }
     }
 

@@ -1,0 +1,171 @@
+#include "store/purchases/StoreProvider.h"
+
+#include "framework/interfaces/TaskHelpers.h"
+#include "platform/device/JsonReader.h"
+#include "platform/log/Log.h"
+#include "platform/tasks/Waits.h"
+
+#include <algorithm>
+
+namespace dishwave::store {
+
+using namespace navigation;
+using TaskHelpers::Run;
+
+StoreProvider::StoreProvider(IBilling& billing, BackendClient& backend, const StoreResourcesProvider& storeResources,
+                             PurchaseReports& reports, INavigation& navigation, player::IInventory& inventory,
+                             player::IInventoryDebug& inventoryLoader,
+                             services::INetworkLoadingIndicator& loadingIndicator)
+    : billing(billing), backend(backend), storeResources(storeResources), reports(reports), navigation(navigation),
+      inventory(inventory), inventoryLoader(inventoryLoader), loadingIndicator(loadingIndicator),
+      initialization(Initialize()) {}
+
+Task<> StoreProvider::Initialize() {
+    co_await WaitUntil([this] { return storeResources.IsAllItemsFetched(); });
+    std::vector<std::string> productIds;
+    std::ranges::transform(storeResources.StoreItems(), std::back_inserter(productIds), &StoreItem::itemId);
+    if (const auto failure = co_await billing.Initialize(productIds)) {
+        Log::Warning("IAP init error : {}{}{}", failure->reason, failure->message.empty() ? "" : ". ",
+                     failure->message);
+        co_return;
+    }
+    isInitialized = true;
+    Log::Info("IAP Initialization success!");
+    Run(ProcessUnfinishedPurchases());
+}
+
+Task<> StoreProvider::ProcessUnfinishedPurchases() {
+    isPurchasing = true;
+    const Finally done([this] { isPurchasing = false; });
+    // The first load of the inventory must not overtake a grant and pass for the reload that follows it.
+    co_await WaitUntil([this] { return inventory.IsInitialized(); });
+    for (const Purchase& purchase : billing.UnfinishedPurchases()) {
+        co_await ProcessPurchase(purchase);
+    }
+}
+
+void StoreProvider::BuyProduct(const std::string& productId) {
+    if (isPurchasing) {
+        return;
+    }
+    const Product* product = GetProduct(productId);
+    if (!isInitialized) {
+        Log::Warning("Buy product FAILED ! IAP not initialized");
+    } else if (product == nullptr || !product->IsPurchasable()) {
+        Log::Warning(
+            "Buy product: {} FAILED! Not purchasing product, either is not found or not available for purchase",
+            productId);
+    } else {
+        Run(Buy(*product));
+    }
+}
+
+Task<> StoreProvider::Buy(Product product) {
+    isPurchasing = true;
+    const Finally done([this] { isPurchasing = false; });
+    const CompletionSource<> spinner =
+        loadingIndicator.RequestLoadingShowing(services::MiniLoaderReasons::InventoryLoading, PopupLayer::Normal);
+    reports.Initiated(product);
+    Log::Info("Purchasing product: {} ...", product.id);
+
+    const auto outcome = co_await billing.InitiatePurchase(product.id);
+    if (const auto* purchase = std::get_if<Purchase>(&outcome)) {
+        co_await ProcessPurchase(*purchase);
+    } else {
+        OnPurchaseFailed(product, std::get<BillingFailure>(outcome));
+    }
+    spinner.SetResult();
+}
+
+Task<> StoreProvider::ProcessPurchase(Purchase purchase) {
+    const Product* product = GetProduct(purchase.productId);
+    if (product == nullptr) {
+        Log::Warning("Attempted to process purchase with unknown product. Ignoring");
+        billing.ConfirmPendingPurchase(purchase);
+    } else if (purchase.receipt.empty()) {
+        Log::Warning("Attempted to process purchase with no receipt: ignoring");
+        billing.ConfirmPendingPurchase(purchase);
+    } else {
+        Log::Info("Processing transaction: {}", purchase.transactionId);
+        try {
+            co_await Validate(purchase, *product, GooglePurchase::FromJson(purchase.receipt));
+        } catch (const JsonError& error) {
+            OnValidationFailed(fmt::format("in the receipt, {}.", error.what()));
+        }
+    }
+}
+
+Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchase receipt) {
+    const auto result = co_await backend.ValidateGooglePlayPurchase({.currencyCode = product.isoCurrencyCode,
+                                                                     .purchasePrice = product.priceInHundredths,
+                                                                     .receiptJson = receipt.payloadData.json,
+                                                                     .signature = receipt.payloadData.signature});
+    if (result) {
+        OnPurchaseSuccess(product, receipt);
+    } else if (result.Error().code == BackendErrorCode::ReceiptAlreadyUsed) {
+        Log::Info("The purchase of {} was granted before, and is only confirmed.", product.id);
+    } else {
+        OnValidationFailed(result.Error().Report());
+        co_return;
+    }
+    Run(inventoryLoader.ForceLoadInventory());
+    billing.ConfirmPendingPurchase(purchase);
+}
+
+void StoreProvider::OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt) {
+    reports.Completed(product, receipt);
+    Run(navigation.Navigate(NavigationRoutes::PurchaseSuccessfulPopup,
+                            {.parameters = {{NavigationParams::ItemId, product.id}}}));
+    Log::Info("Validation successful!");
+    Log::Info("Purchase of product {} status : Completed!", product.id);
+}
+
+void StoreProvider::OnPurchaseFailed(const Product& product, const BillingFailure& failure) {
+    reports.Failed(product, failure);
+    Run(navigation.Navigate(NavigationRoutes::ErrorPopup, {.popupLayer = PopupLayer::Top}));
+    Log::Warning("Purchase failed for product: {} ! Failure reason: {}. Store specific error code: {}", product.id,
+                 failure.reason, failure.storeSpecificErrorCode);
+    if (!failure.message.empty()) {
+        Log::Warning("Purchase failure description message {}", failure.message);
+    }
+}
+
+void StoreProvider::OnValidationFailed(const std::string& report) {
+    Run(navigation.Navigate(NavigationRoutes::ErrorPopup));
+    Log::Info("Validation failed: {}", report);
+}
+
+// Everything on sale is used up, so there is nothing to restore but what the till hands over by itself.
+void StoreProvider::RestorePurchases() {
+    if (isInitialized) {
+        Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+    }
+}
+
+const Product* StoreProvider::GetProduct(const std::string& productId) const {
+    return isInitialized ? billing.GetProduct(productId) : nullptr;
+}
+
+std::uint32_t StoreProvider::GetProductPrice(const std::string& productId) const {
+    const Product* product = GetProduct(productId);
+    return product != nullptr ? product->priceInHundredths : 0;
+}
+
+std::string StoreProvider::GetProductPriceString(const std::string& productId) const {
+    const Product* product = GetProduct(productId);
+    return product != nullptr ? product->localizedPriceString : "";
+}
+
+Task<bool> StoreProvider::BuyItemForCoins(std::string itemId, int count, int coinsPrice, bool showBuyCoinsIfNotEnough,
+                                          bool retryBuyingAfterPopup) {
+    if (co_await inventory.MakeInventoryTransaction({{itemId, count}, {catalogue::KnownItems::Coin, -coinsPrice}})) {
+        co_return true;
+    }
+    if (!showBuyCoinsIfNotEnough) {
+        co_return false;
+    }
+    co_await navigation.NavigateAndWaitForClose(NavigationRoutes::BuyCoinsPopup);
+    co_return retryBuyingAfterPopup&& co_await BuyItemForCoins(itemId, count, coinsPrice, false, false);
+}
+
+} // namespace dishwave::store

@@ -1,0 +1,50 @@
+// What was bought: the coins as a number, and everything else as icons that fly to their places.
+#pragma once
+
+#include "navigation/interfaces/PopupView.h"
+#include "store/popup/StoreViewEntity.h"
+
+namespace dishwave::store {
+
+class PurchaseRewardItemView final : public View {
+public:
+    void SetUpView(const PicturedItem& reward);
+
+private:
+    Image itemImage = Field("itemImage");
+    Image infinityImage = Field("infinityImage");
+    Label amountText = Field("amountText");
+    Label timeText = Field("timeText");
+};
+
+class PurchaseSuccessfulPopupView final : public navigation::PopupView {
+public:
+    void SetView(const std::vector<PicturedItem>& entries);
+    Task<> PlayCloseAnimation();
+
+    Event<> OnOkButtonClicked;
+
+private:
+    // Where so many icons go.
+    struct RewardPosition {
+        explicit RewardPosition(const FieldValue& layout)
+            : amount(layout["amount"]), points(layout["points"].As<std::vector<Transform>>()) {}
+
+        int amount;
+        std::vector<Transform> points;
+    };
+
+    void OnCreated() override;
+    void ShowIcons(bool areShown) const;
+
+    Button continueButton = Field("continueButton");
+    Animator animator = Field("animator");
+    Label coinsText = Field("coinsText");
+    std::vector<Transform> icons = Field("icons");
+    Transform rewardItemContainer = Field("rewardItemContainer");
+    Transform rewardElements = Field("rewardElements");
+    Template itemPrefab = Field("itemPrefab");
+    std::vector<RewardPosition> rewardPositions = Field("rewardPositions");
+};
+
+} // namespace dishwave::store
