@@ -42,6 +42,15 @@ Event<>& Node::Signal(const char* name) {
     return relay.Raised;
 }
 
+void Node::Detach() {
+    item = nullptr;
+    isEnabled = false;
+    lifetime.Cancel();
+    for (auto& [name, relay] : relays) {
+        relay.Raised.Clear();
+    }
+}
+
 void Node::Refuse(const std::string& reason) const {
     const QQmlContext* context = qmlContext(item);
     throw SceneError(fmt::format("The object \"{}\" of {} {}.", item->objectName().toStdString(),

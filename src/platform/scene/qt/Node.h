@@ -33,6 +33,8 @@ public:
     [[nodiscard]] QVariant Read(const char* property) const;
     void Write(const char* property, const QVariant& value) const;
     Event<>& Signal(const char* name);
+    // Lets go of the item, and of the listeners, which may well hold a handle to this very object.
+    void Detach();
 
     template <class Item>
     Item& As(const char* kind) const {

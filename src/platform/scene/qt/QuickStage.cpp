@@ -188,9 +188,7 @@ Transform QuickStage::HandleOf(QQuickItem& item) {
 void QuickStage::Forget(const QQuickItem* item) {
     if (const auto entry = nodes.extract(item)) {
         const std::shared_ptr<Node>& node = entry.mapped();
-        node->item = nullptr;
-        node->isEnabled = false;
-        node->lifetime.Cancel();
+        node->Detach();
         views.Retire({node});
         node->view.reset();
     }
