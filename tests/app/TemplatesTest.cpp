@@ -1,8 +1,10 @@
+#include "catalogue/interfaces/Catalogue.h"
 #include "driver/Templates.h"
+#include "lobby/world/WorldView.h"
 
 #include "support/LogWatch.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace dishwave {
 namespace {
@@ -18,6 +20,28 @@ TEST(Templates, EachIsMadeDrawnAndDestroyedWithoutComplaint) {
             game.Step();
         }) << path;
     }
+}
+
+class WorldTemplates final : public catalogue::ICollectionsTestSource {
+public:
+    explicit WorldTemplates(driver::Driver& game) : game(game) {}
+
+    [[nodiscard]] std::vector<std::string> GetItemSlotIds(const catalogue::World& world) const override {
+        std::vector<std::string> ids;
+        for (const auto& slot : ViewRef<lobby::WorldView>(driver::ShowTemplate(game, world.worldPrefab))->worldItems) {
+            ids.push_back(slot->itemId);
+        }
+        return ids;
+    }
+
+private:
+    driver::Driver& game;
+};
+
+TEST(Templates, EachWorldHasAPlaceForEveryFurnishing) {
+    driver::Driver game({.startsGame = false});
+    const WorldTemplates source(game);
+    EXPECT_THAT(game.Get<catalogue::WorldCollection>().CheckForErrors(&source), testing::IsEmpty());
 }
 
 } // namespace

@@ -20,12 +20,14 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         // Qt would abort with a page of advice on reinstalling.
         std::fputs("Dishwave cannot open its window, because no display can be reached.\n", stderr);
         std::_Exit(EXIT_FAILURE);
-    } else if (type == QtDebugMsg || type == QtInfoMsg) {
+    }
+    if (QByteArrayView(context.category).startsWith("qt.qpa") || message.contains("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    if (type == QtDebugMsg || type == QtInfoMsg) {
         Log::Info("Qt: {}", text);
-    } else if (isAboutOurFiles) {
-        Log::Fault("Qt warns: {}", text);
-    } else if (!QByteArrayView(context.category).startsWith("qt.qpa") && !message.contains("XDG_RUNTIME_DIR")) {
-        Log::Warning("Qt warns: {}", text);
+    } else {
+        Log::Write(isAboutOurFiles ? Log::Level::Fault : Log::Level::Warning, "Qt warns: " + text);
     }
 }
 
