@@ -13,6 +13,7 @@ Popup {
     property Item animator: animator
 
     opacity: 1 - Motion.span(leaving, 0.55, 1)
+    dimmer.opacity: 0.5
 
     Animator {
         id: animator

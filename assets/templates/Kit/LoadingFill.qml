@@ -1,13 +1,13 @@
 import QtQuick
 import Engine
 
-// A dish that fills up again and again, in the place of something that is still on its way.
+// A coin that fills up again and again, in the place of something that is still on its way.
 Picture {
     property string view: "StoreLoadingIndicatorView"
     property Item loadingImage: fill
 
     width: 160
-    source: "icons/dish"
+    source: "icons/coin"
     greyness: 1
 
     Picture {

@@ -8,7 +8,6 @@ Popup {
 
     opacity: appearing.active ? Motion.span(appearing.progress, 0.5, 1) : 1
     springs: false
-    dimmer.opacity: 0.6
 
     Animator {
         initial: "Appearing"
@@ -30,6 +29,8 @@ Popup {
             y: 45
             width: 190
             source: "icons/spinner"
+            // It is turned anticlockwise, and its largest dot must lead.
+            mirrored: true
         }
     }
 }

@@ -10,7 +10,7 @@ Popup {
     NoticeFrame {
         id: frame
 
-        title: "No connection"
+        title: "Offline"
         emblem: "icons/offline"
         message: "We can't reach the restaurant. Check your internet connection and try again."
         button.text: "Retry"

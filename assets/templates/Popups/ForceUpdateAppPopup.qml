@@ -10,7 +10,7 @@ Popup {
     NoticeFrame {
         id: frame
 
-        title: "Time to update"
+        title: "Update time"
         closable: false
         emblem: "icons/update"
         message: "This version of Dishwave is off the menu. Please update to keep cooking. Your progress is safe."

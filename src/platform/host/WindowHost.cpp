@@ -60,6 +60,8 @@ WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : l
     QObject::connect(&window, &QWindow::screenChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
     QObject::connect(&window, &QWindow::windowStateChanged, timer, [this] { FollowVisibility(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, timer, [this] { FollowVisibility(); });
+    QObject::connect(&window, &QWindow::activeChanged, timer,
+                     [this] { RunGuarded([this] { parts->stage.ApplicationFocused(parts->window.isActive()); }); });
     QObject::connect(&window, &QQuickWindow::frameSwapped, timer, [this] { FrameDrawn(); });
 }
 

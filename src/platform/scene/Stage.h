@@ -72,6 +72,8 @@ public:
     Event<> Resized;
     // True when the window is minimised or the application suspended, false when it is back.
     Event<bool> ApplicationPaused;
+    // True when the window gains the focus, false when it loses it.
+    Event<bool> ApplicationFocused;
     Event<> ApplicationQuitting;
 
 private:

@@ -17,6 +17,7 @@ PopupFrame {
             anchors.centerIn: parent
             width: 350
             source: "icons/rays"
+            tint: "white"
         }
         Picture {
             id: emblem
