@@ -7,7 +7,7 @@ Restaurant {
     Furnishing {
         itemId: "item/grill/sign"
         x: 25; y: 195; width: 540; height: 345
-        controlAt: Qt.point(675, 367)
+        controlAt: Qt.point(466, 556)
     }
     Furnishing {
         itemId: "item/grill/grill"

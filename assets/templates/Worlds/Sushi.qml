@@ -7,7 +7,7 @@ Restaurant {
     Furnishing {
         itemId: "item/sushi/lantern"
         x: 684; y: 186; width: 390; height: 348
-        controlAt: Qt.point(574, 360)
+        controlAt: Qt.point(880, 560)
     }
     Furnishing {
         itemId: "item/sushi/showcase"

@@ -7,7 +7,7 @@ Restaurant {
     Furnishing {
         itemId: "item/trattoria/lamp"
         x: 35; y: 186; width: 420; height: 345
-        controlAt: Qt.point(575, 358)
+        controlAt: Qt.point(490, 440)
     }
     Furnishing {
         itemId: "item/trattoria/oven"

@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/grill/grill-1" }
+Furniture {
+    source: "worlds/grill/grill-1"
+
+    Wisps { x: 172; y: 215 }
+}

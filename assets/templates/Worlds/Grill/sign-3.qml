@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/grill/sign-3" }
+Furniture {
+    source: "worlds/grill/sign-3"
+
+    Glint { x: 184; y: 190 }
+}

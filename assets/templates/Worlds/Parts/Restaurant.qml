@@ -28,7 +28,7 @@ Item {
         readonly property Item effectLayer: effects
         readonly property Item controlLayer: controls
 
-        Chef { id: chef; x: 100; y: 558; z: 1; upgradeCloud: cloud; cloudText: cloudText }
+        Chef { id: chef; x: 100; y: 530; z: 1; upgradeCloud: cloud; cloudText: cloudText }
     }
 
     Item {
@@ -61,7 +61,7 @@ Item {
     Item { id: effects }
     Item { id: controls }
 
-    // A place in the queue. Visitors come from the right, in step, and leave to the left.
+    // A place in the queue. Visitors come from the right, and leave to the left in front of the table.
     component Place: Item {
         readonly property alias spawnPoint: spawnPoint
         readonly property alias destroyPoint: destroyPoint
@@ -69,7 +69,7 @@ Item {
         width: 240
         height: 420
 
-        Item { id: spawnPoint; x: 910 }
-        Item { id: destroyPoint; x: -parent.x - 260; y: 250 }
+        Item { id: spawnPoint; x: 1210 - parent.x }
+        Item { id: destroyPoint; x: -parent.x - 260; y: 380 }
     }
 }

@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/sushi/lantern-3" }
+Furniture {
+    source: "worlds/sushi/lantern-3"
+
+    Glint { x: 133; y: 191 }
+}

@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/sushi/showcase-3" }
+Furniture {
+    source: "worlds/sushi/showcase-3"
+
+    Glint { x: 112; y: 238 }
+}

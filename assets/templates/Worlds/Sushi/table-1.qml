@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/sushi/table-1" }
+Furniture {
+    source: "worlds/sushi/table-1"
+
+    Wisps { x: 165; y: 180; sparkSize: 30; reach: 90 }
+}

@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/sushi/table-2" }
+Furniture {
+    source: "worlds/sushi/table-2"
+
+    Wisps { x: 135; y: 180; sparkSize: 30; reach: 90 }
+}

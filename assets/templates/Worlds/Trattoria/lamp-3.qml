@@ -1,3 +1,7 @@
 import "../Parts"
 
-Furniture { source: "worlds/trattoria/lamp-3" }
+Furniture {
+    source: "worlds/trattoria/lamp-3"
+
+    Glint { x: 143; y: 190 }
+}
