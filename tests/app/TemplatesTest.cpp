@@ -1,7 +1,7 @@
-#include "catalogue/interfaces/Catalogue.h"
 #include "driver/Templates.h"
-#include "lobby/world/WorldView.h"
 
+#include "catalogue/interfaces/Catalogue.h"
+#include "lobby/world/WorldView.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>

@@ -65,7 +65,8 @@ TEST(MissionRules, ASavedMissionGivesWayOnlyWhenTriedOrRunOut) {
         {"run out, just after a loss", TimeLimit, 1, 1h, TimeLimit, true},
         {"run out after it was won", TimeLimit, 0, 1h, TimeLimit, false, true},
     };
-    const Level level = LevelWith({Offer(FirstTryLimit), Offer(WithoutLimit), Offer(TimeLimit), Offer(CurrentTryLimit)});
+    const Level level =
+        LevelWith({Offer(FirstTryLimit), Offer(WithoutLimit), Offer(TimeLimit), Offer(CurrentTryLimit)});
     for (const Case& c : cases) {
         MissionProgressInfo saved = CreateMission(c.saved, level, start);
         saved.missionTriesCount = c.tries;
@@ -77,7 +78,8 @@ TEST(MissionRules, ASavedMissionGivesWayOnlyWhenTriedOrRunOut) {
 }
 
 TEST(MissionRules, ChancesOfOneTypeAddUpAndTheFirstGivesTheReward) {
-    const Level level = LevelWith({Offer(CurrentTryLimit, 0.1F, 10), Offer(TimeLimit), Offer(CurrentTryLimit, 0.4F, 99)});
+    const Level level =
+        LevelWith({Offer(CurrentTryLimit, 0.1F, 10), Offer(TimeLimit), Offer(CurrentTryLimit, 0.4F, 99)});
     Random random(1);
     int coins = 0;
     for (int roll = 0; roll < 1000; ++roll) {

@@ -6,7 +6,7 @@ Sparks {
     loops: true
     pictures: ["icons/puff"]
     count: 3
-    sparkSize: 46
+    sparkSize: 72
     reach: 150
     spread: 36
     duration: 3

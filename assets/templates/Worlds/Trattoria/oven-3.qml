@@ -3,6 +3,6 @@ import "../Parts"
 Furniture {
     source: "worlds/trattoria/oven-3"
 
-    Wisps { x: 169; y: 560; pictures: ["icons/spark"]; tints: ["#c0f5a623"]; sparkSize: 28; reach: 90; duration: 1.4 }
+    Wisps { x: 169; y: 560; pictures: ["icons/spark"]; tints: ["#c0f5a623"]; sparkSize: 38; reach: 90; duration: 1.4 }
     Glint { x: 116; y: 432 }
 }
