@@ -16,7 +16,6 @@ Item {
 
     readonly property real work: Motion.span(upgrading.progress, 0, 0.3)
     readonly property real reveal: Motion.span(upgrading.progress, 0.3, 1)
-    readonly property real span: Math.max(width, height)
 
     Animator {
         id: animator
@@ -27,7 +26,7 @@ Item {
 
     Picture {
         anchors.centerIn: parent
-        width: furnishing.span * 1.35
+        width: 560
         visible: furnishing.reveal > 0
         source: "icons/rays"
         rotation: 70 * furnishing.reveal
@@ -68,7 +67,7 @@ Item {
 
                 x: (index < 8 ? Math.cos(angle) * furnishing.width * spread : 0) - width / 2
                 y: (index < 8 ? Math.sin(angle) * furnishing.height * spread : 0) - width / 2
-                width: 0.5 * furnishing.span
+                width: 260
                 source: "icons/puff"
                 rotation: index * 80 + 160 * upgrading.progress
                 scale: Motion.span(furnishing.work, 0.1 + 0.5 * Motion.scatter(index), 0.95)
@@ -90,9 +89,9 @@ Item {
             property bool isDue: furnishing.reveal > 0
 
             pictures: ["icons/star", "icons/spark", "icons/spark"]
-            count: 18
+            count: 14
             sparkSize: 84
-            reach: 0.85 * furnishing.span
+            reach: 400
             fall: 120
             duration: 1.1
             onIsDueChanged: if (isDue) burst()
