@@ -153,6 +153,22 @@ TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
     EXPECT_FALSE(game->IsOpen("ConnectionErrorPopup"));
 }
 
+TEST_F(StartUp, AStallAfterTheLoginIsExplainedAndEndsByItself) {
+    LaunchAs({});
+    Line().Inject("GetUserData", BackendFault::Fail, 100);
+    game->Until("ErrorPopup");
+    game->Tap("okButton");
+
+    SetNetwork(false);
+    game->Until("ConnectionErrorPopup");
+
+    Line().ClearFaults();
+    SetNetwork(true);
+    WaitForLoader();
+    EXPECT_TRUE(game->IsOpen("Lobby"));
+    EXPECT_FALSE(game->IsOpen("ConnectionErrorPopup"));
+}
+
 TEST_F(StartUp, AVersionBelowTheMinimumGoesNoFurther) {
     RequireVersions("1.10", "2.0");
     LaunchAs({});

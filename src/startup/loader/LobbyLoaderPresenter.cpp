@@ -22,20 +22,21 @@ constexpr float fullFill = 1;
 constexpr auto crashReportingDelay = 500ms;
 // After this the game starts without the store, which fills in when it can.
 constexpr auto storePatience = 4s;
+// How often a start that does not get on is looked into, and when it counts as broken although the device is online.
+constexpr auto stallCheckInterval = 10s;
+constexpr auto backendPatience = 30s;
 constexpr auto closingDelay = 1s;
 
 } // namespace
 
-LobbyLoaderPresenter::LobbyLoaderPresenter(IUserProfile& userProfile, IInventory& inventory,
-                                           IAppsFlyerAnalytics& appsFlyerAnalytics,
-                                           WorldSelectionHelper& worldSelectionHelper,
-                                           const catalogue::WorldCollection& worlds,
-                                           const store::IStoreProvider& storeProvider,
-                                           const ClientVersionCheck& versionCheck, Preferences& preferences,
-                                           const Clock& clock)
+LobbyLoaderPresenter::LobbyLoaderPresenter(
+    IUserProfile& userProfile, IInventory& inventory, IAppsFlyerAnalytics& appsFlyerAnalytics,
+    WorldSelectionHelper& worldSelectionHelper, const catalogue::WorldCollection& worlds,
+    const store::IStoreProvider& storeProvider, const ClientVersionCheck& versionCheck,
+    services::IInternetConnectionChecker& connectionChecker, Preferences& preferences, const Clock& clock)
     : userProfile(userProfile), inventory(inventory), appsFlyerAnalytics(appsFlyerAnalytics),
       worldSelectionHelper(worldSelectionHelper), worlds(worlds), storeProvider(storeProvider),
-      versionCheck(versionCheck), preferences(preferences), clock(clock) {}
+      versionCheck(versionCheck), connectionChecker(connectionChecker), preferences(preferences), clock(clock) {}
 
 void LobbyLoaderPresenter::AfterSpawn() {
     Listen(userProfile.OnAuthFailed(), [this](BackendErrorCode errorCode) { OnAuthFailed(errorCode); });
@@ -60,12 +61,33 @@ Task<> LobbyLoaderPresenter::InitializeServices() {
     crashlyticsManager->Initialize();
 }
 
-// The login keeps trying by itself, so the popup's answer does not matter, and the first scene sweeps it away.
 void LobbyLoaderPresenter::OnAuthFailed(BackendErrorCode errorCode) {
     Log::Warning("Detected login issues with error code {}", ToString(errorCode));
-    const bool isOffline =
-        errorCode == BackendErrorCode::ServiceUnavailable || errorCode == BackendErrorCode::ConnectionError;
-    if (isOffline && (!connectionPopup || connectionPopup->IsDone())) {
+    if (errorCode == BackendErrorCode::ServiceUnavailable || errorCode == BackendErrorCode::ConnectionError) {
+        ShowConnectionPopup();
+    }
+}
+
+// What follows the login retries in silence, and so does a login that is turned down. A bar that merely stands still
+// would tell the player nothing.
+Task<> LobbyLoaderPresenter::ExplainStall(CancellationToken /*whileWaiting*/) {
+    Seconds errorDue = clock.GameTime() + backendPatience;
+    while (true) {
+        co_await Delay(stallCheckInterval);
+        const bool isOnline = co_await connectionChecker.CheckInternetConnection();
+        const bool isExplained = navigation->GetCurrentWindow() != route;
+        if (!isExplained && !isOnline) {
+            ShowConnectionPopup();
+        } else if (!isExplained && clock.GameTime() >= errorDue) {
+            co_await navigation->NavigateAndWaitForClose(NavigationRoutes::ErrorPopup, {.popupLayer = PopupLayer::Top});
+            errorDue = clock.GameTime() + backendPatience;
+        }
+    }
+}
+
+// The services keep trying by themselves, so the popup's answer does not matter, and the first scene sweeps it away.
+void LobbyLoaderPresenter::ShowConnectionPopup() {
+    if (!connectionPopup || connectionPopup->IsDone()) {
         connectionPopup = navigation->NavigateAndWaitForClose(NavigationRoutes::ConnectionErrorPopup,
                                                               {.popupLayer = PopupLayer::Top});
     }
@@ -74,6 +96,8 @@ void LobbyLoaderPresenter::OnAuthFailed(BackendErrorCode errorCode) {
 Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     loaderSpeedCoeficient = waitingSpeed;
     TaskHelpers::Run(LoadProgress(waitingFill, WhileOpen()));
+    CancellationSource waiting;
+    TaskHelpers::Run(ExplainStall(waiting.Token()));
     co_await WaitUntil([this] { return userProfile.Inited() && inventory.IsInitialized(); });
 
     if (!IsFTUE()) {
@@ -85,6 +109,7 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
         loaderSpeedCoeficient = 0;
         co_return;
     }
+    waiting.Cancel();
     loaderSpeedCoeficient = finishingSpeed;
     co_await LoadProgress(fullFill, WhileOpen());
     co_await LoadProperScene();

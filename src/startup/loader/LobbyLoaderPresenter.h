@@ -9,6 +9,7 @@
 #include "player/interfaces/IInventory.h"
 #include "player/interfaces/IUserProfile.h"
 #include "player/interfaces/WorldSelectionHelper.h"
+#include "services/interfaces/IInternetConnectionChecker.h"
 #include "startup/loader/ClientVersionCheck.h"
 #include "startup/loader/LobbyLoaderPopupView.h"
 #include "store/interfaces/IStoreProvider.h"
@@ -21,7 +22,8 @@ public:
                          player::IAppsFlyerAnalytics& appsFlyerAnalytics,
                          player::WorldSelectionHelper& worldSelectionHelper, const catalogue::WorldCollection& worlds,
                          const store::IStoreProvider& storeProvider, const ClientVersionCheck& versionCheck,
-                         Preferences& preferences, const Clock& clock);
+                         services::IInternetConnectionChecker& connectionChecker, Preferences& preferences,
+                         const Clock& clock);
 
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Splash/LobbyLoaderPopup"; }
@@ -31,6 +33,8 @@ private:
 
     Task<> InitializeServices();
     void OnAuthFailed(BackendErrorCode errorCode);
+    Task<> ExplainStall(CancellationToken whileWaiting);
+    void ShowConnectionPopup();
 
     Task<> ProgressBarLoader();
     Task<> LoadProgress(float fillValue, CancellationToken whileOpen);
@@ -47,6 +51,7 @@ private:
     const catalogue::WorldCollection& worlds;
     const store::IStoreProvider& storeProvider;
     const ClientVersionCheck& versionCheck;
+    services::IInternetConnectionChecker& connectionChecker;
     Preferences& preferences;
     const Clock& clock;
 
