@@ -156,6 +156,14 @@ TEST_F(InventoryTest, TimedItemsRunOutAndLivesArriveEvenIfTheirReloadFails) {
     EXPECT_EQ(Count("LI"), 5);
 }
 
+TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollows) {
+    Transact({{"LI", -5}});
+    Line().Inject("ExecuteFunction", BackendFault::Fail);
+    Sync();
+    Pass(61min, 1s);
+    EXPECT_EQ(Count("LI"), 1);
+}
+
 TEST_F(InventoryTest, CachedRewardsAreCreditedOnceWhereverTheClaimIsCutShort) {
     constexpr auto rewardsFile = "userProfile/CachedRewards";
     Profile().SetCachedRewards({{{"CO", 100}}});

@@ -151,6 +151,7 @@ bool Inventory::Apply(const std::vector<SeveralItem>& items, const RecordTexts& 
     for (const SeveralItem& item : items) {
         MirrorCount(item.itemId);
     }
+    rechargeTimer.RefreshRechargeCountdown();
     AnnounceUpdate();
     return true;
 }

@@ -16,15 +16,17 @@ constexpr Seconds longestRetryDelay = 30s;
 
 RechargeTimer::RechargeTimer(const Holdings& holdings, InventorySync& sync, const IUnbiasedTime& unbiasedTime)
     : holdings(holdings), sync(sync), unbiasedTime(unbiasedTime) {
-    Listen(sync.LoadEnded, [this](bool hasNewCopy) { RefreshRechargeCountdown(hasNewCopy); });
+    Listen(sync.LoadEnded, [this](bool hasNewCopy) {
+        if (hasNewCopy) {
+            copyTime = this->unbiasedTime.Now();
+        }
+        RefreshRechargeCountdown();
+    });
 }
 
-void RechargeTimer::RefreshRechargeCountdown(bool hasNewCopy) {
+void RechargeTimer::RefreshRechargeCountdown() {
     const CancellationToken token = countdown.Restart();
     const UtcTime now = unbiasedTime.Now();
-    if (hasNewCopy) {
-        copyTime = now;
-    }
     const std::optional<UtcTime> due = NextChange();
     if (!due) {
         return;
@@ -48,8 +50,10 @@ std::optional<UtcTime> RechargeTimer::NextChange() const {
     }
     const UserInventory& copy = holdings.ServerCopy();
     for (const auto& [currency, recharge] : copy.virtualCurrencyRechargeTimes) {
+        // A life whose loss never reached the backend counts too: the reload is what sends its batch again.
         const auto balance = copy.virtualCurrency.find(currency);
-        if (balance == copy.virtualCurrency.end() || balance->second < recharge.rechargeMax) {
+        if (balance == copy.virtualCurrency.end() ||
+            std::min(balance->second, holdings.Count(currency)) < recharge.rechargeMax) {
             changes.push_back(recharge.rechargeTime);
         }
     }

@@ -14,8 +14,10 @@ class RechargeTimer : public FlowOwner {
 public:
     RechargeTimer(const Holdings& holdings, InventorySync& sync, const IUnbiasedTime& unbiasedTime);
 
+    // After every load, which it hears of by itself, and after every change to the ledger.
+    void RefreshRechargeCountdown();
+
 private:
-    void RefreshRechargeCountdown(bool hasNewCopy);
     [[nodiscard]] std::optional<UtcTime> NextChange() const;
     Task<> ReloadAfter(Seconds delay, InventorySync::OnFailure onFailure, CancellationToken token);
 
