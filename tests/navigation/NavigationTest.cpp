@@ -32,6 +32,13 @@ class SamplePresenter final : public PopupPresenter<PopupView> {
         });
     }
 
+    Task<> BeforeClose() override {
+        if (GetRouteParameter<bool>("failsToClose")) {
+            throw std::runtime_error("The hinge is stuck.");
+        }
+        return PopupPresenter::BeforeClose();
+    }
+
     Stage* stage;
 
 public:
@@ -99,6 +106,18 @@ TEST_F(Windows, AWaitEndsThoughItsWindowCannotOpenAndTheRouteStaysUsable) {
 
     game.Finish(navigation.Navigate(sample));
     EXPECT_TRUE(game.IsOpen(sample.path));
+}
+
+TEST_F(Windows, OneThatFailsWhileClosingStillLeavesTheScreen) {
+    game.Finish(navigation.Navigate(sample, {.parameters = {{"failsToClose", true}}}));
+    game.Wait(1s);
+    Button(game.FindTappable("okButton")).Click();
+    EXPECT_THAT(log.TakeFaults(), testing::SizeIs(1));
+    EXPECT_THROW(game.Step(), driver::DriverError);
+
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsOpen(sample.path));
+    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
 }
 
 TEST_F(Windows, OneThatClosesWhileOpeningLeavesNothingBehind) {

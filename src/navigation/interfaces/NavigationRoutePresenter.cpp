@@ -35,13 +35,14 @@ void NavigationRoutePresenter::Close(std::any response) {
 }
 
 Task<> NavigationRoutePresenter::RunClose(std::any response) {
-    // Whatever the hooks do, the window leaves navigation, or its route could never be opened again.
-    try {
-        co_await BeforeClose();
-        co_await OnClose();
-    } catch (const std::exception& error) {
-        Log::Fault("{} failed while closing: {}", route.ToString(), error.what());
-    } catch (const Cancelled&) { // NOLINT(bugprone-empty-catch): the view that a hook waited for is gone already.
+    // Whatever a hook does, the rest follows, or the view would stay and its route could never be opened again.
+    for (const auto hook : {&NavigationRoutePresenter::BeforeClose, &NavigationRoutePresenter::OnClose}) {
+        try {
+            co_await (this->*hook)();
+        } catch (const std::exception& error) {
+            Log::Fault("{} failed while closing: {}", route.ToString(), error.what());
+        } catch (const Cancelled&) { // NOLINT(bugprone-empty-catch): the view that it waited for is gone already.
+        }
     }
     StopListening();
     whileOpen.Cancel();
