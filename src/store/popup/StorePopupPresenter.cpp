@@ -38,7 +38,11 @@ void StorePopupPresenter::AfterSpawn() {
 
 Task<> StorePopupPresenter::OnClose() {
     audioManager->PlaySound(audio::AudioNames::GeneralTap);
-    return PopupPresenter::OnClose();
+    // A level that waits for the store goes on only once the board can be seen again.
+    if (popupView) {
+        co_await popupView->PlayClosing();
+    }
+    co_await PopupPresenter::OnClose();
 }
 
 Task<> StorePopupPresenter::UpdateInventory(CancellationToken /*whileOpen*/) {
