@@ -124,6 +124,13 @@ TEST_F(StartUp, AReinstalledGameOpensInTheLobbyWhereThePlayerLeftOff) {
     EXPECT_EQ(Count("world/grill"), 1);
 }
 
+TEST_F(StartUp, AFirstLaunchWithoutALifeOpensInTheLobby) {
+    LaunchAs({.levelOrder = 1, .items = {{KnownItems::Life, 0}}});
+    game->Get<Preferences>().DeleteKey("FirshLaunch");
+    WaitForLoader();
+    EXPECT_TRUE(game->IsOpen("Lobby"));
+}
+
 TEST_F(StartUp, CachedRewardsArePaidOnceAndShownInTheLobby) {
     const std::vector<catalogue::SeveralItem> rewards{{KnownItems::Coin, 30}, {KnownItems::Hammer, 2}};
     StartAs({.items = {{KnownItems::Coin, 100}}, .cachedRewards = rewards});

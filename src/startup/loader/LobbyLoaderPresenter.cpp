@@ -100,7 +100,9 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     TaskHelpers::Run(ExplainStall(waiting.Token()));
     co_await WaitUntil([this] { return userProfile.Inited() && inventory.IsInitialized(); });
 
-    if (!IsFTUE()) {
+    // Without a life the first level would not start, and its curtain, for which the loader waits, would never lift.
+    const bool startsInLevel = IsFTUE() && co_await inventory.GetCount(catalogue::KnownItems::Life) > 0;
+    if (!startsInLevel) {
         const Seconds due = clock.GameTime() + storePatience;
         co_await WaitUntil([&] { return storeProvider.IsInitialized() || clock.GameTime() >= due; });
         cachedRewards = ClaimCachedRewards(userProfile, inventory);
@@ -112,7 +114,7 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     waiting.Cancel();
     loaderSpeedCoeficient = finishingSpeed;
     co_await LoadProgress(fullFill, WhileOpen());
-    co_await LoadProperScene();
+    co_await LoadProperScene(startsInLevel);
 }
 
 Task<> LobbyLoaderPresenter::LoadProgress(float fillValue, CancellationToken /*whileOpen*/) {
@@ -127,8 +129,8 @@ bool LobbyLoaderPresenter::IsFTUE() const {
     return preferences.GetInt(NavigationParams::FirstLaunch) == 0 && userProfile.GetGenericData().levelsCompleted == 0;
 }
 
-Task<> LobbyLoaderPresenter::LoadProperScene() {
-    if (IsFTUE()) {
+Task<> LobbyLoaderPresenter::LoadProperScene(bool startsInLevel) {
+    if (startsInLevel) {
         preferences.SetInt(NavigationParams::FirstLaunch, 1);
         return NavigateToLevel();
     }

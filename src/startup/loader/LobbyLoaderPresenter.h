@@ -40,7 +40,7 @@ private:
     Task<> LoadProgress(float fillValue, CancellationToken whileOpen);
 
     [[nodiscard]] bool IsFTUE() const;
-    Task<> LoadProperScene();
+    Task<> LoadProperScene(bool startsInLevel);
     Task<> NavigateToLobby();
     Task<> NavigateToLevel();
 
