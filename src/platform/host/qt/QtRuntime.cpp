@@ -9,6 +9,14 @@
 #include "platform/scene/qt/PointerArea.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
+
+// Qt 6.4 hands every few hundred spans of a fill to a thread pool, which at our sizes costs more than the painting:
+// it doubles a frame's time on the software renderer. There is no switch for it, but Qt paints in place on a thread
+// that it takes for one of the pool's, and asks this for nothing else. So the program answers in Qt's stead.
+bool QThreadPool::contains(const QThread* /*thread*/) const {
+    return true;
+}
 
 namespace dishwave::inline platform {
 namespace {

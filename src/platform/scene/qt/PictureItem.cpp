@@ -57,6 +57,8 @@ private:
 std::optional<Sprite> Sprite::Decode(std::string bytes) {
     DownloadReader reader(bytes);
     const QSize size = reader->size();
+    // Only to see that it decodes.
+    reader->setScaledSize({1, 1});
     if (size.isEmpty() || std::max(size.width(), size.height()) > longestDownloadedSide || reader->read().isNull()) {
         return std::nullopt;
     }

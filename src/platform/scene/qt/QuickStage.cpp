@@ -7,12 +7,15 @@
 
 #include <QFileInfo>
 #include <QQmlContext>
+#include <malloc.h>
 
 namespace dishwave::inline platform {
 namespace {
 
 // The art reaches this far; a window that is taller still gets bars.
 constexpr qreal greatestHeight = 2400;
+// By then a closed window has left the screen, and the next has finished springing in.
+constexpr Seconds releaseDelay = 0.6s;
 constexpr auto stageProperty = "stage";
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
@@ -128,7 +131,14 @@ void QuickStage::UnloadTemplate(const Template& loaded) {
 }
 
 void QuickStage::ReleaseUnusedAssets() {
+    std::ignore = ReleaseOnceSettled(pendingRelease.Restart());
+}
+
+Task<> QuickStage::ReleaseOnceSettled(CancellationToken /*pending*/) {
+    co_await Delay(releaseDelay);
     RasterItem::TrimCache();
+    engine.collectGarbage();
+    malloc_trim(0);
 }
 
 void QuickStage::UpdateLayout() {

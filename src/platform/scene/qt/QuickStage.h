@@ -61,6 +61,7 @@ public:
 
 private:
     std::vector<Transform> ObjectsWithViews() override;
+    Task<> ReleaseOnceSettled(CancellationToken pending);
     void DestroyDoomed();
     void Forget(const QQuickItem* item);
 
@@ -74,6 +75,7 @@ private:
     QQuickItem canvas;
     Transform scene;
     PointerTracker pointer;
+    CancellationSource pendingRelease;
 };
 
 } // namespace dishwave::inline platform

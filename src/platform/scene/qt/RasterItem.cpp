@@ -10,8 +10,8 @@
 namespace dishwave::inline platform {
 namespace {
 
-constexpr qsizetype cacheBytes = qsizetype{20} << 20;
-constexpr qsizetype trimmedCacheBytes = cacheBytes * 3 / 4;
+constexpr qsizetype cacheBytes = qsizetype{12} << 20;
+constexpr qsizetype largeDrawingBytes = qsizetype{128} << 10;
 
 QCache<QByteArray, QImage>& Cache() {
     static QCache<QByteArray, QImage> cache(cacheBytes);
@@ -43,8 +43,11 @@ void RasterItem::Redraw() {
 }
 
 void RasterItem::TrimCache() {
-    Cache().setMaxCost(trimmedCacheBytes);
-    Cache().setMaxCost(cacheBytes);
+    for (const QByteArray& key : Cache().keys()) {
+        if (const QImage& image = *Cache().object(key); image.isDetached() && image.sizeInBytes() > largeDrawingBytes) {
+            Cache().remove(key);
+        }
+    }
 }
 
 void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -18,6 +18,7 @@ class RasterItem : public QQuickItem {
 public:
     RasterItem();
 
+    // Forgets the large drawings that no item holds.
     static void TrimCache();
 
 Q_SIGNALS:
