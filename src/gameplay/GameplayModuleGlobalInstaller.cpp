@@ -1,11 +1,13 @@
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 
+#include "gameplay/board/InstallWidgets.h"
 #include "gameplay/rules/InstallRules.h"
 
 namespace dishwave::gameplay {
 
-void GameplayModuleGlobalInstaller::Install([[maybe_unused]] Container& root, Container& module) const {
+void GameplayModuleGlobalInstaller::Install(Container& root, Container& module) const {
     InstallRules(module);
+    InstallWidgets(root, module);
 }
 
 } // namespace dishwave::gameplay
