@@ -1,0 +1,79 @@
+// Keeps the board in step with the rules while a level is played: passes swipes and taps on, draws the deck and the
+// boosters again after every change, and says when the top card may be dragged.
+#pragma once
+
+#include "audio/interfaces/IAudioManager.h"
+#include "gameplay/board/GameplayView.h"
+#include "gameplay/rules/IGameplayManager.h"
+#include "gameplay/rules/bombs/LevelBlockerModel.h"
+#include "gameplay/rules/state/GameStateModel.h"
+#include "navigation/interfaces/INavigation.h"
+#include "player/interfaces/IAnalytics.h"
+#include "player/interfaces/IUnbiasedTime.h"
+
+namespace dishwave::gameplay {
+
+class CardBlockersPresenter;
+class LevelBlockerPresenter;
+class RecipesPresenter;
+
+class BoardPresenter : public FlowOwner {
+public:
+    BoardPresenter(IGameplayManager& manager, navigation::INavigation& navigation, audio::IAudioManager& audio,
+                   player::IAnalytics& analytics, player::IUnbiasedTime& time, GameStateModel& gameState,
+                   LevelBlockerModel& levelBlocker, std::shared_ptr<RecipesPresenter> recipes,
+                   std::shared_ptr<CardBlockersPresenter> cardBlockers, std::shared_ptr<LevelBlockerPresenter> bombs);
+
+    // Lays out the orders, the blockers and the deck. Nothing answers the player yet.
+    Task<> InjectTo(ViewRef<GameplayView> gameplayView);
+    void Subscribe();
+    void OnLevelStarted();
+    void Dispose();
+
+    void SetPause(PauseStates pauseCause, bool isPause) { manager.SetLevelPause(pauseCause, isPause); }
+    // As a tap on that booster's button.
+    void OnBoosterClickedHandler(const BoosterConfigViewEntity& entity);
+
+    [[nodiscard]] const ViewRef<GameplayView>& GetView() const { return view; }
+    [[nodiscard]] RecipesPresenter& GetRecipes() const { return *recipes; }
+
+    // Something has changed, and is about to be drawn.
+    Event<const GameplayDataEntity&> OnRefresh;
+
+private:
+    void ListenToDeck();
+    void ListenToPanels();
+    void ListenToRules();
+    void GameStateUpdated(GameState state);
+
+    Task<> Refresh(bool isChange, CancellationToken untilNewerRefresh);
+    [[nodiscard]] IngredientDeckViewEntity GetIngredientsDeckViewEntity(const Cards& queue) const;
+    // The line of an order's panel that a card has filled, if that is still on the board.
+    [[nodiscard]] Transform FindFilledLine(const IngredientUsingResult& result) const;
+    Task<> UseJackpot(CardPtr jackpot);
+    void UpdateCardDrag() const;
+
+    void CountShownCard(const IngredientCardDataEntity& card);
+    void RecordSwipeTime();
+    Task<> OpenSettings();
+
+    IGameplayManager& manager;
+    navigation::INavigation& navigation;
+    audio::IAudioManager& audio;
+    player::IAnalytics& analytics;
+    player::IUnbiasedTime& time;
+    GameStateModel& gameState;
+    LevelBlockerModel& levelBlocker;
+    std::shared_ptr<RecipesPresenter> recipes;
+    std::shared_ptr<CardBlockersPresenter> cardBlockers;
+    std::shared_ptr<LevelBlockerPresenter> bombs;
+
+    ViewRef<GameplayView> view;
+    CancellationSource refreshing;
+    // The deck on the table is behind the rules, or a jackpot lies on top of it.
+    bool isDeckHeld = false;
+    Cards scheduledJackpots;
+    std::optional<UtcTime> lastSwipeTime;
+};
+
+} // namespace dishwave::gameplay

@@ -1,0 +1,38 @@
+#include "gameplay/board/GameplayLoader.h"
+
+#include "gameplay/board/blockers/BlockerName.h"
+#include "navigation/interfaces/NavigationParams.h"
+
+namespace dishwave::gameplay {
+
+Task<> GameplayLoader::LoadScene() {
+    return stage.LoadScene(navigation::NavigationParams::GameplayScene);
+}
+
+Task<Template> GameplayLoader::LoadRecipePanel(CancellationToken token) {
+    return LoadAssetAsync("RecipePanel/RecipePanelInstance", token);
+}
+
+Task<Template> GameplayLoader::LoadGoalHintView(std::string goalName, CancellationToken token) {
+    return LoadAssetAsync("Popups/HintPopups/PopupsElements/hint-" + goalName, token);
+}
+
+Task<Template> GameplayLoader::LoadCardBlockerView(BlockerType cardBlockerId, CancellationToken token) {
+    return LoadAssetAsync("Blockers/" + BlockerName(cardBlockerId), token);
+}
+
+Task<Template> GameplayLoader::LoadLevelBlockerView(std::string blockerId, CancellationToken token) {
+    return LoadAssetAsync("Blockers/" + blockerId, token);
+}
+
+Task<Template> GameplayLoader::LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
+                                               CancellationToken token) {
+    const std::string folder = inventoryVariant ? "BoosterInventory/" : "";
+    return LoadBoosterIcon(folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1), token);
+}
+
+Task<Template> GameplayLoader::LoadBoosterIcon(std::string iconId, CancellationToken token) {
+    return LoadAssetAsync("Boosters/" + iconId, token);
+}
+
+} // namespace dishwave::gameplay
