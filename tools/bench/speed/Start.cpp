@@ -11,7 +11,7 @@
 namespace dishwave::bench {
 namespace {
 
-constexpr int runs = 7;
+constexpr int runs = 5;
 constexpr Seconds timeToReachLobby = 5s;
 
 struct Start {
@@ -29,25 +29,39 @@ Task<> SayWhenAtRest() {
     Say("at rest");
 }
 
-Start TimeProgram(const std::string& command) {
-    const auto begin = Stopwatch::now();
-    const std::string shell = "echo $$; QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null exec ";
-    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen((shell + command + " 2>/dev/null").c_str(), "r"), pclose);
-    const auto readLine = [&] {
+// A program that runs for as long as this lives, and whose lines can be read.
+class Child {
+public:
+    explicit Child(const std::string& command)
+        : command(command), output(popen(("echo $$; exec env " + command + " 2>/dev/null").c_str(), "r"), pclose),
+          process(std::stoi(ReadLine())) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { kill(process, SIGTERM); }
+
+    std::string ReadLine() {
         std::array<char, 256> line{};
         if (std::fgets(line.data(), line.size(), output.get()) == nullptr) {
             throw std::runtime_error(command + " ended early.");
         }
-        return std::string(line.data());
-    };
-    const int process = std::stoi(readLine());
-    Start start;
-    readLine();
-    start.firstFrame = Milliseconds(Stopwatch::now() - begin).count();
-    readLine();
-    start.memory = ResidentMegabytes(std::to_string(process));
-    kill(process, SIGKILL);
-    return start;
+        return line.data();
+    }
+
+    [[nodiscard]] double Memory() const { return ResidentMegabytes(std::to_string(process)); }
+
+private:
+    std::string command;
+    std::unique_ptr<FILE, int (*)(FILE*)> output;
+    int process;
+};
+
+Start TimeProgram(const std::string& command) {
+    const auto begin = Stopwatch::now();
+    Child child(command);
+    child.ReadLine();
+    const Milliseconds firstFrame = Stopwatch::now() - begin;
+    child.ReadLine();
+    return {firstFrame.count(), child.Memory()};
 }
 
 Start Median(const std::string& command) {
@@ -84,14 +98,19 @@ void MeasureStart() {
         driver::RunScript(game, "campaign 1\nwait 2");
     }
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    const Start empty = Median(fmt::format("'{}'", (self.parent_path() / "empty-window").string()));
-    const Start game = Median(fmt::format("'{}' --windowed '{}'", self.string(), data.Path().string()));
-    Report("First frame of an empty Qt Quick window", empty.firstFrame, "ms");
-    Report("First frame of the game", game.firstFrame, "ms");
-    Report("  against the empty window", game.firstFrame / empty.firstFrame, "times", "1.5");
-    Report("Memory of an empty Qt Quick window", empty.memory, "MB");
-    Report("Memory in the lobby", game.memory, "MB");
-    Report("  against the empty window", game.memory / empty.memory, "times", "2");
+    Child display("Xvfb -displayfd 1 -noreset -screen 0 1280x1280x24");
+    const int displayNumber = std::stoi(display.ReadLine());
+    for (const auto& [renderer, setting] : {std::pair("Software renderer", "software"), {"OpenGL", "rhi"}}) {
+        const auto on = fmt::format("DISPLAY=:{} ALSOFT_DRIVERS=null QT_QUICK_BACKEND={}", displayNumber, setting);
+        const Start empty = Median(fmt::format("{} '{}'", on, (self.parent_path() / "empty-window").string()));
+        const Start game = Median(fmt::format("{} '{}' --windowed '{}'", on, self.string(), data.Path().string()));
+        Report(fmt::format("{}: first frame of an empty window", renderer), empty.firstFrame, "ms");
+        Report("  of the game", game.firstFrame, "ms");
+        Report("  ratio", game.firstFrame / empty.firstFrame, "times", "1.5");
+        Report(fmt::format("{}: memory of an empty window", renderer), empty.memory, "MB");
+        Report("  of the lobby, with sound", game.memory, "MB");
+        Report("  ratio", game.memory / empty.memory, "times", "2");
+    }
 }
 
 } // namespace dishwave::bench
