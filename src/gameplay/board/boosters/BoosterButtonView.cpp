@@ -3,7 +3,7 @@
 #include "catalogue/interfaces/KnownItems.h"
 #include "framework/interfaces/TaskHelpers.h"
 #include "framework/interfaces/TimestampHelper.h"
-#include "platform/scene/Stage.h"
+#include "gameplay/board/Flight.h"
 
 namespace dishwave::gameplay {
 namespace {
@@ -103,7 +103,8 @@ void BoosterButtonView::AnimateWildBooster(const Transform& ingredientTransform)
     });
 }
 
-void BoosterButtonView::AnimateMaxLoyaltyBooster() {
+void BoosterButtonView::AnimateMaxLoyaltyBooster(const Transform& target) {
+    Flight::Launch(GetStage(), rocket, iconAnimator, target);
     iconAnimator.SetTrigger("flyrocket");
     TaskHelpers::Run(ReleaseAfterRocket());
 }

@@ -17,7 +17,7 @@ public:
 
     // Flies the icon to the line that the booster has filled.
     void AnimateWildBooster(const Transform& ingredientTransform);
-    void AnimateMaxLoyaltyBooster();
+    void AnimateMaxLoyaltyBooster(const Transform& target);
     void EmulateClick() const { button.Click(); }
 
     // For a tutorial: a twin that lies exactly over this button, is ready for use and invites a tap.
@@ -55,6 +55,7 @@ private:
     Animator iconAnimator = Field("iconAnimator");
     Animator tapLockAnimator = Field("tapLockAnimator");
     Template flyingIcon = Field("flyingIcon");
+    Template rocket = Field("rocket");
 };
 
 } // namespace dishwave::gameplay

@@ -11,7 +11,7 @@ public:
     void AnimateWildBooster(const Transform& ingredientTransform) const {
         wildBoosterButtonView->AnimateWildBooster(ingredientTransform);
     }
-    void AnimateMaxLoyaltyBooster() const { maxLoyaltyBoosterButtonView->AnimateMaxLoyaltyBooster(); }
+    void AnimateMaxLoyaltyBooster() const { maxLoyaltyBoosterButtonView->AnimateMaxLoyaltyBooster(rocketTarget); }
 
     [[nodiscard]] ViewRef<BoosterButtonView> WildBoosterButtonView() const { return wildBoosterButtonView; }
     [[nodiscard]] ViewRef<BoosterButtonView> LoyaltyBoosterButtonView() const { return maxLoyaltyBoosterButtonView; }
@@ -30,6 +30,7 @@ private:
     Button settingsButton = Field("settingsButton");
     Button buyCoinsButton = Field("buyCoinsButton");
     Label coinsLabel = Field("coinsLabel");
+    Transform rocketTarget = Field("rocketTarget");
 };
 
 } // namespace dishwave::gameplay
