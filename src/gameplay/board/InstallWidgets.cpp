@@ -13,6 +13,7 @@
 namespace dishwave::gameplay {
 
 void InstallWidgets(Container& root, Container& module) {
+    module.Bind<RecipesPresenter>().AsTransient();
     module.Bind<GoalsAndLimitsPresenter>().AsTransient();
     module.Bind<SpeedScalePresenter>().AsTransient();
     module.Bind<GiftScalePresenter>().AsTransient();

@@ -2,31 +2,20 @@
 // that, and then asks the rules for the next order. One is made for each level.
 #pragma once
 
+#include "audio/interfaces/IAudioManager.h"
+#include "debug/interfaces/ISrOptionsBridge.h"
+#include "framework/interfaces/ISceneObjectFactory.h"
+#include "gameplay/board/IGameplayLoader.h"
 #include "gameplay/board/recipes/RecipePanelView.h"
-
-namespace dishwave {
-inline namespace platform {
-class IHaptics;
-}
-namespace audio {
-class IAudioManager;
-}
-namespace debug {
-class ISrOptionsBridge;
-}
-inline namespace framework {
-class ISceneObjectFactory;
-}
-} // namespace dishwave
+#include "gameplay/rules/IGameplayManager.h"
+#include "gameplay/rules/goals/GoalsAndLimitsModel.h"
+#include "gameplay/rules/state/GameStateModel.h"
+#include "gameplay/rules/state/LevelConfigModel.h"
+#include "platform/device/IHaptics.h"
 
 namespace dishwave::gameplay {
 
 class GameplayView;
-class GameStateModel;
-class GoalsAndLimitsModel;
-class IGameplayLoader;
-class IGameplayManager;
-class LevelConfigModel;
 
 class RecipesPresenter : public FlowOwner {
 public:
