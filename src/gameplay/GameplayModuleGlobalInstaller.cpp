@@ -1,6 +1,7 @@
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 
 #include "gameplay/board/InstallWidgets.h"
+#include "gameplay/flow/InstallFlow.h"
 #include "gameplay/rules/InstallRules.h"
 
 namespace dishwave::gameplay {
@@ -8,6 +9,7 @@ namespace dishwave::gameplay {
 void GameplayModuleGlobalInstaller::Install(Container& root, Container& module) const {
     InstallRules(module);
     InstallWidgets(root, module);
+    InstallFlow(root, module);
 }
 
 } // namespace dishwave::gameplay

@@ -12,11 +12,6 @@ std::chrono::hh_mm_ss<std::chrono::seconds> Split(Seconds duration) {
     return std::chrono::hh_mm_ss(duration_cast<std::chrono::seconds>(std::max(duration, Seconds::zero())));
 }
 
-std::string ToMinutesAndSeconds(Seconds duration) {
-    const auto time = Split(duration);
-    return fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
-}
-
 } // namespace
 
 std::int64_t ToUnixTimestamp(UtcTime dateTime) {
@@ -34,6 +29,15 @@ std::string ToAmplitudeTimestamp(UtcTime dateTime) {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
                        time.minutes().count(), time.seconds().count());
+}
+
+std::string ToMinutesAndSeconds(Seconds duration) {
+    const auto time = Split(duration);
+    return fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
+}
+
+std::string ToClockString(Seconds duration) {
+    return fmt::format("{:02}:{}", (Split(duration).hours() % 24h).count(), ToMinutesAndSeconds(duration));
 }
 
 std::string ToUiString(Seconds duration) {

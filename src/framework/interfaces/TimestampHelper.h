@@ -14,6 +14,10 @@ UtcTime FromUnixTimestamp(std::int64_t timeStamp);
 // "2030-01-31T09:05:00"
 std::string ToAmplitudeTimestamp(UtcTime dateTime);
 
+// "05:07", without the hours.
+std::string ToMinutesAndSeconds(Seconds duration);
+// "01:05:07", without the days.
+std::string ToClockString(Seconds duration);
 // "05:07" under an hour, then "2h".
 std::string ToUiString(Seconds duration);
 // "30min" under an hour, then "1.5h".

@@ -1,9 +1,9 @@
 #include "lobby/missions/HintTableView.h"
 
 #include "framework/interfaces/TaskHelpers.h"
+#include "framework/interfaces/TimestampHelper.h"
 #include "platform/scene/Stage.h"
-
-#include <fmt/core.h>
+#include "player/interfaces/Missions.h"
 
 namespace dishwave::lobby {
 
@@ -13,12 +13,6 @@ namespace {
 
 constexpr Seconds timerStep = 1s;
 constexpr Seconds rewardFlight = 2s;
-
-// Whole days are left out.
-std::string ClockText(Seconds time) {
-    const std::chrono::hh_mm_ss parts(std::chrono::floor<std::chrono::seconds>(time) % std::chrono::days(1));
-    return fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(), parts.seconds().count());
-}
 
 } // namespace
 
@@ -45,11 +39,8 @@ void HintTableView::Hide() {
 void HintTableView::SetCondition() {
     conditionSubTitle.SetActive(viewEntity.missionType != MissionType::WithoutLimit);
     ViewObject().SetFlag("isTimed", viewEntity.missionType == MissionType::TimeLimit);
-    if (viewEntity.missionType == MissionType::FirstTryLimit) {
-        conditionSubTitle.SetText("1ST TRY WIN");
-    } else if (viewEntity.missionType == MissionType::CurrentTryLimit) {
-        conditionSubTitle.SetText("CURRENT TRY");
-    } else if (viewEntity.missionType == MissionType::TimeLimit) {
+    conditionSubTitle.SetText(player::GetMissionName(viewEntity.missionType));
+    if (viewEntity.missionType == MissionType::TimeLimit) {
         TaskHelpers::Run(LaunchTimer(viewEntity.timeLeft, countdown.Restart()));
     }
 }
@@ -57,7 +48,7 @@ void HintTableView::SetCondition() {
 Task<> HintTableView::LaunchTimer(Seconds time, CancellationToken /*untilReplaced*/) {
     const UtcTime start = clock.UtcNow();
     for (Seconds remaining = time; remaining > 0s; remaining = time - (clock.UtcNow() - start)) {
-        conditionSubTitle.SetText(ClockText(remaining));
+        conditionSubTitle.SetText(TimestampHelper::ToClockString(remaining));
         co_await Delay(timerStep);
     }
     co_await Play("Lose");

@@ -43,8 +43,8 @@ GeneratedMission GenerateFirst(const Level& level, UtcTime now, Random& random) 
 }
 
 GeneratedMission Renew(const MissionProgressInfo& saved, const Level& level, UtcTime now, Random& random) {
-    const bool wasTried = IsTryLimit(saved.missionType) && saved.missionTriesCount > 0;
-    const bool hasRunOut = HasRunOut(saved, now);
+    const bool wasTried = player::IsTryLimit(saved.missionType) && saved.missionTriesCount > 0;
+    const bool hasRunOut = player::HasRunOut(saved, now);
     if (saved.isRewardWon || !(wasTried || hasRunOut)) {
         return {saved, false};
     }
@@ -94,18 +94,6 @@ bool IsNewRewardAvailable(const MissionProgressInfo& saved, const Level& levelCo
     return saved.missionTriesCount >= config.gamesGap ||
            currentTime > saved.generatedTime.ToUtcTime() + std::chrono::seconds(config.secondsGap) ||
            (saved.missionType == MissionType::WithoutReward && std::ranges::all_of(config.missions, comesByChance));
-}
-
-Seconds TimeLeft(const MissionProgressInfo& mission, UtcTime currentTime) {
-    return std::chrono::seconds(mission.targetValue) - (currentTime - mission.generatedTime.ToUtcTime());
-}
-
-bool HasRunOut(const MissionProgressInfo& mission, UtcTime currentTime) {
-    return mission.missionType == MissionType::TimeLimit && TimeLeft(mission, currentTime) <= 0s;
-}
-
-bool IsTryLimit(MissionType missionType) {
-    return missionType == MissionType::FirstTryLimit || missionType == MissionType::CurrentTryLimit;
 }
 
 } // namespace dishwave::lobby::LobbyClientRewardHelper

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/tasks/Random.h"
-#include "player/interfaces/ProfileRecords.h"
+#include "player/interfaces/Missions.h"
 
 namespace dishwave::lobby::LobbyClientRewardHelper {
 
@@ -27,11 +27,5 @@ player::MissionProgressInfo TryCreateExtraMission(const catalogue::Level& levelC
 
 bool IsNewRewardAvailable(const player::MissionProgressInfo& saved, const catalogue::Level& levelConfig,
                           UtcTime currentTime);
-
-// Of a mission with a time limit.
-Seconds TimeLeft(const player::MissionProgressInfo& mission, UtcTime currentTime);
-bool HasRunOut(const player::MissionProgressInfo& mission, UtcTime currentTime);
-
-bool IsTryLimit(catalogue::MissionType missionType);
 
 } // namespace dishwave::lobby::LobbyClientRewardHelper

@@ -61,7 +61,7 @@ Task<> MissionsPresenter::ReviseCurrentMission(ViewRef<HintTableView> board) {
         co_return;
     }
     const MissionProgressInfo mission = GetMission(level->id);
-    if (Rules::IsTryLimit(mission.missionType) || Rules::HasRunOut(mission, unbiasedTime.Now())) {
+    if (player::IsTryLimit(mission.missionType) || player::HasRunOut(mission, unbiasedTime.Now())) {
         co_await board->LoseAnimation();
     } else if (mission.missionType != MissionType::WithoutReward) {
         co_return;
@@ -101,7 +101,7 @@ void MissionsPresenter::Show(const MissionProgressInfo& mission, const ViewRef<H
         .missionType = isTimeBeaten ? MissionType::WithoutLimit : mission.missionType,
         .rewardSprite = item != nullptr ? item->sprite : Sprite(),
         .rewardAmount = mission.reward.amount,
-        .timeLeft = std::chrono::duration_cast<std::chrono::seconds>(Rules::TimeLeft(mission, unbiasedTime.Now())),
+        .timeLeft = std::chrono::duration_cast<std::chrono::seconds>(player::TimeLeft(mission, unbiasedTime.Now())),
         .rewardFlyPosition = lobbyView->RewardDestination(mission.reward.itemId),
     });
     audioManager.PlaySound(audio::AudioNames::ClientHint);
