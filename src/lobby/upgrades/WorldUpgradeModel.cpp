@@ -67,6 +67,14 @@ bool WorldUpgradeModel::IsMaxLevelsUpgrade() const {
     });
 }
 
+int WorldUpgradeModel::GetRemainingCost() const {
+    int cost = 0;
+    for (const UpgradeOrderStep& step : GetUpgradesOrderedList(true)) {
+        cost += step.upgradeHammersCost;
+    }
+    return cost;
+}
+
 std::vector<WorldUpgradeModel::UpgradeOrderStep>
 WorldUpgradeModel::GetUpgradesOrderedList(bool includeNotReadyToUpgradableItems) const {
     std::vector<UpgradeOrderStep> steps;

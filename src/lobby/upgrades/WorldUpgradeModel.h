@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool CanUpgradeAny() const;
     // Also true of a world without furnishings.
     [[nodiscard]] bool IsMaxLevelsUpgrade() const;
+    // The hammers that it takes to complete the world.
+    [[nodiscard]] int GetRemainingCost() const;
     // Cheapest first; at one price, in the world's order.
     [[nodiscard]] std::vector<UpgradeOrderStep> GetUpgradesOrderedList(bool includeNotReadyToUpgradableItems) const;
 };

@@ -76,10 +76,7 @@ Task<> LobbyWorldPresenter::CheckIfEnoughHammersForWorldsFinish() {
     constexpr auto hammer = catalogue::KnownItems::Hammer;
 
     const int hammers = co_await inventory.GetCount(hammer);
-    int need = 0;
-    for (const auto& step : worldUpgradeModel.GetUpgradesOrderedList(true)) {
-        need += step.upgradeHammersCost;
-    }
+    const int need = worldUpgradeModel.GetRemainingCost();
     Log::Info("World end check: for finish world need {}, now {}.", need, hammers);
     if (hammers < need) {
         analytics.SendEvent(AnalyticEventNames::ErrorHappened,

@@ -17,14 +17,15 @@ Skeleton {
     property string checkAnim: "check"
     property string wavingAnim: "waving"
     property string kissAnim: "kiss"
+    property string kiss2Anim: "twoHandedKiss"
     property string mustacheAnim: "moustache"
     property string eyesAnim: "eyes"
     property string scarfAnim: "scarf"
 
     readonly property real dance: Motion.wave(party.progress, 1)
-    readonly property real arms: 6 + 2.5 * breath.depth + (party.active ? 88 : 0)
+    readonly property real arms: 6 + 2.5 * breath.depth + (party.active ? 88 : 100 * twoHandedKiss.weight)
     readonly property bool isThumbUp: check.weight > 0.3
-    readonly property bool isKissing: kiss.weight > 0.5
+    readonly property bool isKissing: kiss.weight + twoHandedKiss.weight > 0.5
     readonly property bool isWinking: isThumbUp || eyes.weight > 0.7
     readonly property bool isBeaming: party.active || waving.weight > 0.3 || scarf.weight > 0.7
 
@@ -36,6 +37,7 @@ Skeleton {
     Gesture { id: check; name: "check"; duration: 1.3 }
     Gesture { id: waving; name: "waving"; duration: 1.8 }
     Gesture { id: kiss; name: "kiss"; duration: 1.5 }
+    Gesture { id: twoHandedKiss; name: "twoHandedKiss"; duration: 1.5; ease: 0.3 }
     Gesture { id: moustache; name: "moustache"; duration: 1.3 }
     Gesture { id: eyes; name: "eyes"; duration: 1.2; ease: 0.25 }
     Gesture { id: scarf; name: "scarf"; duration: 1.5; ease: 0.25 }
