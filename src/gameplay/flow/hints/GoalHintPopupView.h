@@ -1,13 +1,12 @@
 // The row of hints over the board. When the level starts, each hint flies to the widget that will track it.
 #pragma once
 
+#include "gameplay/flow/hints/GoalHintView.h"
 #include "navigation/interfaces/PopupView.h"
 
 namespace dishwave::gameplay {
 
-enum class HintType;
 class FailScaleLimitView;
-class GoalHintView;
 class TopPanelView;
 
 class GoalHintPopupView final : public navigation::PopupView {

@@ -29,6 +29,11 @@ public:
 
 using Limits = std::vector<std::shared_ptr<LimitDataEntityBase>>;
 
+// False for a limit that the level lacks.
+inline bool HasFailed(const std::shared_ptr<LimitDataEntityBase>& limit) {
+    return limit && limit->WasFailed();
+}
+
 // So many mistakes. A shield takes the first.
 class LimitFailScaleDataEntity final : public LimitDataEntityBase {
 public:

@@ -1,0 +1,3 @@
+import "../Parts"
+
+BoosterStock { picture: "boosters/anti-game-card" }

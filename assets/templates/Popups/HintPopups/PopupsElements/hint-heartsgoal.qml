@@ -1,0 +1,7 @@
+import "../Parts"
+
+Hint {
+    goalType: Hint.HeartsGoal
+    picture: "icons/heart"
+    text: "Win hearts"
+}

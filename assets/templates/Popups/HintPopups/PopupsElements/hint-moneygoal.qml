@@ -1,0 +1,7 @@
+import "../Parts"
+
+Hint {
+    goalType: Hint.MoneyGoal
+    picture: "icons/coin"
+    text: "Earn coins"
+}

@@ -1,0 +1,7 @@
+import "../Parts"
+
+Hint {
+    goalType: Hint.NoFailedChoosesLimit
+    picture: "icons/limit-no-fail"
+    caption: "Miss no order"
+}

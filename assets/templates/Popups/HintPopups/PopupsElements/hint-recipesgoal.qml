@@ -1,0 +1,7 @@
+import "../Parts"
+
+Hint {
+    goalType: Hint.RecipesGoal
+    picture: "icons/dish"
+    text: "Serve dishes"
+}

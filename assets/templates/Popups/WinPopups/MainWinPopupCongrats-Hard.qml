@@ -1,0 +1,3 @@
+import "Parts"
+
+WinPopup { hard: true }

@@ -1,0 +1,3 @@
+import "Parts"
+
+PreWinPopup {}

@@ -1,0 +1,32 @@
+// Two lots of one booster, side by side, each with its price.
+#pragma once
+
+#include "catalogue/interfaces/Items.h"
+#include "navigation/interfaces/PopupView.h"
+
+namespace dishwave::gameplay {
+
+class PurchaseBoosterPopupView final : public navigation::PopupView {
+public:
+    Event<catalogue::AmountForPrice> OnBuy;
+    Event<> OnClose;
+
+    // The lots are the booster's first two prices.
+    void SetLots(const catalogue::Booster& booster, const Template& boosterButton);
+
+private:
+    struct Lot {
+        explicit Lot(const FieldValue& lot) : root(lot["root"]), price(lot["price"]), button(lot["button"]) {}
+
+        Transform root;
+        Label price;
+        Button button;
+    };
+
+    void OnCreated() override { Forward(closeButton.Clicked(), OnClose); }
+
+    Button closeButton = Field("closeButton");
+    std::vector<Lot> lots = Field("lots");
+};
+
+} // namespace dishwave::gameplay

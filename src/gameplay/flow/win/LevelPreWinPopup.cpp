@@ -1,0 +1,38 @@
+#include "gameplay/flow/win/LevelPreWinPopup.h"
+
+#include "framework/interfaces/TaskHelpers.h"
+#include "platform/scene/Stage.h"
+
+namespace dishwave::gameplay {
+namespace {
+
+constexpr Seconds cheerDuration = 2s;
+
+} // namespace
+
+void LevelPreWinPopupView::OnCreated() {
+    Listen(GetStage().PointerPressed, [this] { OnSkipClicked(); });
+}
+
+std::string LevelPreWinPopupPresenter::PopupViewPrefabKey() const {
+    return levelConfig.IsHard() ? "Popups/WinPopups/PreWinPopupCongrats-Hard"
+                                : "Popups/WinPopups/PreWinPopupCongrats-Normal";
+}
+
+void LevelPreWinPopupPresenter::AfterSpawn() {
+    Listen(popupView->OnSkipClicked, [this] { Close(); });
+    TaskHelpers::Run(CloseInTime(WhileOpen()));
+}
+
+Task<> LevelPreWinPopupPresenter::CloseInTime(CancellationToken /*whileOpen*/) {
+    co_await Delay(cheerDuration);
+    Close();
+}
+
+Task<> LevelPreWinPopupPresenter::OnClose() {
+    TaskHelpers::Run(
+        navigation->Navigate(navigation::NavigationRoutes::LevelWinPopup, {.parameters = GetAllRouteParameters()}));
+    return PopupPresenter::OnClose();
+}
+
+} // namespace dishwave::gameplay
