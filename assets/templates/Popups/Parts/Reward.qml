@@ -12,6 +12,7 @@ Item {
     // In seconds.
     property real delay: 0
     readonly property real start: delay + x / 1200
+    readonly property real longestWait: 2
 
     width: 200
     height: 220
@@ -19,12 +20,12 @@ Item {
     Animator {
         initial: "Arriving"
 
-        AnimatorState { id: arriving; name: "Arriving"; duration: 2 }
+        AnimatorState { id: arriving; name: "Arriving"; duration: reward.longestWait }
     }
 
     Item {
         anchors.fill: parent
-        scale: Motion.spring(Motion.span(arriving.progress * arriving.duration, reward.start, reward.start + 0.35))
+        scale: Motion.spring(Motion.span(arriving.progress * reward.longestWait, reward.start, reward.start + 0.35))
 
         Picture {
             id: mainIcon

@@ -14,6 +14,7 @@ Item {
     property real tilt: 0
     // In seconds after the popup opens, in step with its sound.
     property real landing
+    readonly property real fallTime: 0.2
 
     width: size
     height: size
@@ -21,8 +22,8 @@ Item {
     Animator {
         initial: "Waiting"
 
-        AnimatorState { id: waiting; name: "Waiting"; duration: star.landing - falling.duration; next: "Falling" }
-        AnimatorState { id: falling; name: "Falling"; duration: 0.2; next: "Landed" }
+        AnimatorState { id: waiting; name: "Waiting"; duration: star.landing - star.fallTime; next: "Falling" }
+        AnimatorState { id: falling; name: "Falling"; duration: star.fallTime; next: "Landed" }
         AnimatorState { id: landed; name: "Landed"; duration: 0.45; onActiveChanged: if (active && front.visible) sparks.burst() }
     }
 
