@@ -1,5 +1,6 @@
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 
+#include "gameplay/board/InstallBoard.h"
 #include "gameplay/board/InstallWidgets.h"
 #include "gameplay/flow/InstallFlow.h"
 #include "gameplay/rules/InstallRules.h"
@@ -8,6 +9,7 @@ namespace dishwave::gameplay {
 
 void GameplayModuleGlobalInstaller::Install(Container& root, Container& module) const {
     InstallRules(module);
+    InstallBoard(root, module);
     InstallWidgets(root, module);
     InstallFlow(root, module);
 }

@@ -13,14 +13,14 @@ constexpr Seconds longestMonkeyPause = 0.4s;
 constexpr float monkeyDragShare = 0.4F;
 constexpr float monkeyReach = 500;
 
+} // namespace
+
 bool IsWithin(Transform part, const Transform& whole) {
     while (part && part != whole) {
         part = part.Parent();
     }
     return part.Exists();
 }
-
-} // namespace
 
 struct Driver::Run {
     Run(const app::ApplicationOptions& options, WindowSize size)

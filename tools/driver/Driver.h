@@ -26,6 +26,9 @@ struct DriverOptions {
     bool startsGame = true;
 };
 
+// Also true of the whole itself.
+bool IsWithin(Transform part, const Transform& whole);
+
 class Driver : Listener {
 public:
     static constexpr Seconds routePatience = 120s;
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] bool IsOpen(std::string_view path) const { return openRoutes.contains(path); }
     void Until(std::string_view path);
 
+    // Whether a touch at its middle would reach the object, or a part of it.
+    bool TakesTouch(const Transform& object);
     // The topmost shown object of that name that a touch would reach; empty when there is none.
     Transform FindTappable(const std::string& name);
     void Tap(const std::string& name);
@@ -85,7 +90,6 @@ private:
     void Start(UtcTime now);
     void Hear(const std::string& line);
     void ThrowOnFault();
-    bool TakesTouch(const Transform& object);
 
     std::optional<TemporaryFolder> temporaryFolder;
     DriverOptions options;

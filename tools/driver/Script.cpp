@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 
+#include "driver/Play.h"
 #include "platform/device/Network.h"
 #include "platform/options/OptionsPanel.h"
 #include "player/interfaces/IInventory.h"
@@ -66,10 +67,22 @@ void UseOption(const Call& call) {
     call.driver.Step();
 }
 
+void SwipeCard(const Call& call) {
+    Swipe(call.driver, call.Choice("up", "down") ? SwipeDirection::Up : SwipeDirection::Down);
+}
+
+void Play(const Call& call) {
+    const simulation::Skill usual;
+    PlayLevel(call.driver, {Seconds(call.NumberOr(0, usual.secondsPerCard.count())),
+                            static_cast<float>(call.NumberOr(1, usual.mistakeRate))});
+}
+
 constexpr Command commands[] = {
     {"wait", "SECONDS", "let game time pass", [](const Call& call) { call.driver.Wait(Seconds(call.Number(0))); }},
     {"until", "PATH", "run until that route is open", [](const Call& call) { call.driver.Until(call.Text(0)); }},
     {"tap", "NAME", "touch the topmost object of that name", [](const Call& call) { call.driver.Tap(call.Text(0)); }},
+    {"swipe", "up|down", "drag the top card", SwipeCard},
+    {"play", "[SECONDS_PER_CARD [MISTAKE_RATE]]", "play the level at hand to its win or loss", Play},
     {"monkey", "SECONDS", "tap and drag at random",
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
     {"network", "on|off", "connect or cut the backend",

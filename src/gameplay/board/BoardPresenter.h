@@ -47,7 +47,7 @@ private:
     void GameStateUpdated(GameState state);
 
     Task<> Refresh(bool isChange, CancellationToken untilNewerRefresh);
-    [[nodiscard]] IngredientDeckViewEntity GetIngredientsDeckViewEntity(const Cards& queue) const;
+    [[nodiscard]] IngredientDeckViewEntity GetIngredientsDeckViewEntity(const Cards& queue);
     // The line of an order's panel that a card has filled, if that is still on the board.
     [[nodiscard]] Transform FindFilledLine(const IngredientUsingResult& result) const;
     Task<> UseJackpot(CardPtr jackpot);
@@ -70,9 +70,9 @@ private:
 
     ViewRef<GameplayView> view;
     CancellationSource refreshing;
-    // The deck on the table is behind the rules, or a jackpot lies on top of it.
-    bool isDeckHeld = false;
-    Cards scheduledJackpots;
+    Cards drawnWaitingCards;
+    bool isJackpotOnTop = false;
+    CardPtr scheduledJackpot;
     std::optional<UtcTime> lastSwipeTime;
 };
 

@@ -101,8 +101,9 @@ void IngredientsDeckView::DeactivateTopCardShirt() const {
 }
 
 void IngredientsDeckView::OnBeginDrag(const PointerEvent& /*event*/) {
-    if (dragEnable) {
-        dragged = GetTopCard();
+    // The redraw after a swipe may be late, and nobody should play a card that is still face down.
+    if (const auto top = GetTopCard(); dragEnable && top && top->Entity().isFaceSide) {
+        dragged = top;
     }
 }
 

@@ -1,0 +1,154 @@
+#include "gameplay/board/GameplayPresenter.h"
+
+#include "audio/interfaces/AudioNames.h"
+#include "framework/interfaces/TaskHelpers.h"
+#include "gameplay/board/LevelWinRecorder.h"
+#include "gameplay/board/deck/IngredientsDeckView.h"
+#include "gameplay/board/goals/GoalsAndLimitsPresenter.h"
+#include "gameplay/board/recipes/RecipesPresenter.h"
+#include "gameplay/board/scales/GiftScalePresenter.h"
+#include "gameplay/board/scales/SpeedScalePresenter.h"
+#include "gameplay/flow/hints/GoalHintPopupView.h"
+#include "navigation/interfaces/NavigationParams.h"
+#include "navigation/interfaces/NavigationRoutes.h"
+#include "platform/log/Log.h"
+#include "platform/tasks/Waits.h"
+#include "player/interfaces/GameTransition.h"
+#include "player/interfaces/UnlimitedLives.h"
+#include "services/interfaces/ICrashlyticsManager.h"
+
+namespace dishwave::gameplay {
+namespace {
+constexpr Seconds goalHintsTime = 2s;
+}
+
+using namespace catalogue;
+using namespace navigation;
+
+GameplayPresenter::GameplayPresenter(IGameplayLoader& loader, IGameplayManager& manager, Stage& stage,
+                                     IHaptics& haptics, player::IUserProfile& userProfile,
+                                     player::IInventory& inventory, audio::IAudioManager& audio,
+                                     GameStateModel& gameState, const LevelConfigModel& levelConfig,
+                                     LevelWinRecorder& winRecorder, std::shared_ptr<BoardPresenter> board,
+                                     std::shared_ptr<GoalsAndLimitsPresenter> goalsAndLimits,
+                                     std::shared_ptr<GiftScalePresenter> giftScale,
+                                     std::shared_ptr<SpeedScalePresenter> speedScale)
+    : loader(loader), manager(manager), stage(stage), haptics(haptics), userProfile(userProfile), inventory(inventory),
+      audio(audio), gameState(gameState), levelConfig(levelConfig), winRecorder(winRecorder), board(std::move(board)),
+      goalsAndLimits(std::move(goalsAndLimits)), giftScale(std::move(giftScale)), speedScale(std::move(speedScale)) {}
+
+Task<> GameplayPresenter::AfterInit() {
+    gameState.Reset();
+    isFirstLaunch = GetRouteParameter<bool>(NavigationParams::FirstLaunch);
+    // On the first launch the start-up loader stays above the curtain.
+    co_await navigation->Navigate(NavigationRoutes::LevelLoadingPopup,
+                                  {.parameters = {{NavigationParams::SwitchToCache, player::GameTransition::ToGame}},
+                                   .popupLayer = isFirstLaunch ? PopupLayer::Normal : PopupLayer::Top,
+                                   .dontDestroyOnSceneLoad = true});
+    TaskHelpers::Run(Show());
+    haptics.SetEnabled(userProfile.GetSettingsData().isHapticOn);
+    co_await NavigationRoutePresenter::AfterInit();
+}
+
+Task<> GameplayPresenter::Show() {
+    try {
+        co_await OpenLevel(WhileOpen());
+        co_return;
+    } catch (const std::exception& error) {
+        Log::Error("The level could not be opened: {}", error.what());
+    }
+    co_await GiveUpOpening();
+}
+
+Task<> GameplayPresenter::OpenLevel(CancellationToken whileOpen) {
+    co_await BuildBoard(whileOpen);
+    lifeConsumption = ConsumeLife();
+    co_await inventory.SyncCachedInventory("GameLoading");
+
+    manager.ShowPreLevel();
+    co_await ShowGoalHints(whileOpen);
+    Subscribe();
+    co_await Delay(goalHintsTime);
+
+    manager.StartLevel();
+    board->OnLevelStarted();
+}
+
+Task<> GameplayPresenter::BuildBoard(CancellationToken /*whileOpen*/) {
+    co_await manager.InitForExistingConfig();
+    co_await loader.LoadScene();
+    const auto view = stage.FindView<GameplayView>();
+    goalsAndLimits->InjectTo(view->topPanelView, view->failScaleLimitView);
+    giftScale->InjectTo(view->giftScale, view->ingredientsDeckView->RecipesIngredientFlyTarget());
+    speedScale->InjectTo(view->speedScaleView);
+    co_await board->InjectTo(view);
+}
+
+Task<> GameplayPresenter::ShowGoalHints(CancellationToken /*whileOpen*/) {
+    const std::string isHard = levelConfig.IsHard() ? "True" : "False";
+    co_await navigation->Navigate(NavigationRoutes::LevelGoalsHintPopup,
+                                  {.parameters = {{NavigationParams::IsHardLevel, isHard}}});
+    const GameplayView& view = *board->GetView();
+    const auto hints = stage.FindView<GoalHintPopupView>();
+    hints->Inject(view.topPanelView, view.failScaleLimitView, view.ingredientsDeckView->GetTopCard());
+    Listen(hints->OnFlyGoalAnimToDestination,
+           [this](HintType type) { goalsAndLimits->OnGoalsStartAnimationFinishedHandler(type); });
+}
+
+void GameplayPresenter::Subscribe() {
+    board->Subscribe();
+    RecipesPresenter& recipes = board->GetRecipes();
+    Listen(recipes.OnHeartsAnimationFinished, [this] { goalsAndLimits->OnHeartsAnimationFinishedHandler(); });
+    Listen(recipes.OnRecipesAnimationFinished, [this] { goalsAndLimits->OnRecipesAnimationFinishedHandler(); });
+    Keep(gameState.state.AddListener([this](GameState state) { GameStateUpdated(state); }, true));
+}
+
+Task<bool> GameplayPresenter::ConsumeLife() {
+    if (isFirstLaunch || co_await player::HasUnlimitedLives(inventory)) {
+        co_return false;
+    }
+    co_return co_await inventory.MakeInventoryTransaction(KnownItems::Life, -1);
+}
+
+Task<> GameplayPresenter::GiveUpOpening() {
+    if (lifeConsumption && co_await *lifeConsumption) {
+        co_await inventory.MakeInventoryTransaction(KnownItems::Life, 1);
+    }
+    co_await navigation->NavigateAndWaitForClose(NavigationRoutes::ErrorPopup, {.popupLayer = PopupLayer::Top});
+    audio.PlayMusic(audio::AudioNames::LobbyMusic);
+    // This closes the level, at which the curtain lifts.
+    co_await navigation->Navigate(NavigationRoutes::LobbyScene);
+}
+
+void GameplayPresenter::GameStateUpdated(GameState state) {
+    crashlyticsManager->SetCustomKey(services::CrashlyticsKey::GameState,
+                                     {std::string(ToString(state)), levelConfig.GetLevel().id});
+    if (state == GameState::GameWin) {
+        Log::Info("Win!\nLog:\n{}", manager.GetGameSessionLog());
+        audio.SetMusicVolume(audio.MinMusicVolumeLevel());
+        winRecorder.RecordWin();
+        TaskHelpers::Run(navigation->Navigate(NavigationRoutes::LevelPreWinPopup,
+                                              {.parameters = {{NavigationParams::FirstLaunch, isFirstLaunch}}}));
+    } else if (state == GameState::GameLose) {
+        Log::Info("Lose!\nLog:\n{}", manager.GetGameSessionLog());
+        audio.SetMusicVolume(audio.MinMusicVolumeLevel());
+        TaskHelpers::Run(navigation->Navigate(NavigationRoutes::LevelLosePopup));
+    }
+}
+
+Task<> GameplayPresenter::AfterClose() {
+    Dispose();
+    co_await NavigationRoutePresenter::AfterClose();
+}
+
+void GameplayPresenter::Dispose() {
+    board->Dispose();
+    manager.Dispose();
+    loader.Dispose();
+    goalsAndLimits->Dispose();
+    giftScale->EndFlows();
+    speedScale->EndFlows();
+    Log::Info("Dispose gameplay presenter");
+}
+
+} // namespace dishwave::gameplay
