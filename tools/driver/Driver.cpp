@@ -106,15 +106,20 @@ void Driver::WaitFor(const std::function<bool()>& condition, const std::string& 
     const Seconds due = GetClock().GameTime() + patience;
     while (!condition()) {
         if (GetClock().GameTime() >= due) {
-            std::string open;
-            for (const std::string& path : openRoutes) {
-                open += ' ' + path;
-            }
-            throw DriverError(fmt::format("Waited {} s in vain for {}. Open:{}.", patience.count(), what, open));
+            throw DriverError(
+                fmt::format("Waited {} s in vain for {}. Open:{}.", patience.count(), what, DescribeOpenRoutes()));
         }
         Step();
     }
     ThrowOnFault();
+}
+
+std::string Driver::DescribeOpenRoutes() const {
+    std::string open;
+    for (const std::string& path : openRoutes) {
+        open += ' ' + path;
+    }
+    return open;
 }
 
 void Driver::Until(std::string_view path) {

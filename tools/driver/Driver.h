@@ -47,6 +47,8 @@ public:
     // By a route's path: it has opened, and has not closed since.
     [[nodiscard]] bool IsOpen(std::string_view path) const { return openRoutes.contains(path); }
     void Until(std::string_view path);
+    // For messages: " Lobby StorePopup".
+    [[nodiscard]] std::string DescribeOpenRoutes() const;
 
     // Whether a touch at its middle would reach the object, or a part of it.
     bool TakesTouch(const Transform& object);

@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 
+#include "driver/Campaign.h"
 #include "driver/Play.h"
 #include "platform/device/Network.h"
 #include "platform/options/OptionsPanel.h"
@@ -31,6 +32,10 @@ struct Call {
             throw DriverError(fmt::format("\"{}\" is not a number from 0 up.", text));
         }
         return number;
+    }
+
+    [[nodiscard]] int Count(std::size_t index) const {
+        return static_cast<int>(std::min<double>(Number(index), std::numeric_limits<int>::max()));
     }
 
     [[nodiscard]] double NumberOr(std::size_t index, double otherwise) const {
@@ -83,6 +88,8 @@ constexpr Command commands[] = {
     {"tap", "NAME", "touch the topmost object of that name", [](const Call& call) { call.driver.Tap(call.Text(0)); }},
     {"swipe", "up|down", "drag the top card", SwipeCard},
     {"play", "[SECONDS_PER_CARD [MISTAKE_RATE]]", "play the level at hand to its win or loss", Play},
+    {"campaign", "LEVELS", "play on from anywhere until that many levels are completed",
+     [](const Call& call) { PlayCampaign(call.driver, call.Count(0)); }},
     {"monkey", "SECONDS", "tap and drag at random",
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
     {"network", "on|off", "connect or cut the backend",

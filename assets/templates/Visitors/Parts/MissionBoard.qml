@@ -47,9 +47,9 @@ Animator {
         Label { id: condition; x: 0; y: -40; width: board.width; height: 60; size: 36; text: "1ST TRY WIN" }
 
         Picture {
-            x: 140
-            y: 60
-            width: 100
+            x: 156
+            y: 84
+            width: 88
             z: 1
             source: losing.active ? "icons/cross" : "icons/check"
             scale: Motion.spring(Motion.span(losing.progress, 0.3, 0.45) + Motion.span(winning.progress, 0.05, 0.35))

@@ -43,6 +43,7 @@ Item {
         readonly property real jump: Math.abs(happy.swing(1.5)) * 46 + Math.abs(dance) * 34 + visitor.habitHop
         readonly property real arms: 4 + 2.5 * breath.depth + 92 * cheer - 11 * sad.weight
         readonly property real armSwing: 16 * stride + 14 * dance + 12 * happy.swing(3)
+        property bool isServed: false
         readonly property bool isBeaming: cheer > 0.2 || (visitor.habitSmiles && habit.weight > 0.5)
 
         y: -jump
@@ -54,7 +55,7 @@ Item {
         Clip { id: walk; name: "walk"; duration: 0.6 }
         Clip { id: party; name: "party"; duration: 1 + 0.2 * Motion.scatter(visitor.seed) }
         Gesture { id: sad; name: "sad"; duration: 4; ease: 0.1 }
-        Gesture { id: happy; name: "happy"; duration: 1.5 }
+        Gesture { id: happy; name: "happy"; duration: 1.5; onActiveChanged: figure.isServed = true }
         Breath { id: breath; seed: visitor.seed }
 
         Leg { lift: 14 * Math.max(0, figure.stride); angle: 7 * figure.stride + 0.25 * figure.jump }
@@ -86,7 +87,7 @@ Item {
                 Picture {
                     x: 54
                     y: 96
-                    source: visitor.art + (sad.active ? "face-sad" : figure.isBeaming ? "face-happy" : "face-neutral")
+                    source: visitor.art + (sad.active ? "face-sad" : figure.isBeaming || figure.isServed ? "face-happy" : "face-neutral")
                 }
                 Picture {
                     x: 66

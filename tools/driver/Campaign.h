@@ -1,0 +1,12 @@
+// Plays the game as a patient player would, by touches alone and from wherever it stands: accepts the terms, answers
+// popups, retries lost levels, waits for lives, spends hammers and moves on to the next world.
+#pragma once
+
+#include "driver/Driver.h"
+
+namespace dishwave::driver {
+
+// Returns when that many levels are completed and the lobby is at rest. Throws when the game stops getting anywhere.
+void PlayCampaign(Driver& driver, int levels);
+
+} // namespace dishwave::driver
