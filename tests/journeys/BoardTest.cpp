@@ -1,0 +1,445 @@
+// A level on the screen, played by touches. Each test bends a copy of a shipped level to what it needs.
+#include "catalogue/interfaces/GameSettings.h"
+#include "catalogue/interfaces/Worlds.h"
+#include "driver/Play.h"
+#include "gameplay/board/GameplayView.h"
+#include "gameplay/board/blockers/BlockerName.h"
+#include "gameplay/board/blockers/CardBlockerViewBase.h"
+#include "gameplay/board/deck/IngredientsDeckView.h"
+#include "gameplay/rules/recipes/RecipesModel.h"
+#include "gameplay/rules/state/GameStateModel.h"
+#include "gameplay/rules/state/LevelConfigModel.h"
+#include "navigation/interfaces/NavigationRoutes.h"
+#include "support/Journey.h"
+
+namespace dishwave::test {
+namespace {
+
+using namespace catalogue;
+using namespace driver;
+using namespace gameplay;
+using namespace navigation;
+using testing::ElementsAre;
+
+constexpr simulation::Skill quick{0.25s};
+
+class Board : public Journey {
+protected:
+    // The rules point at `level` until the game ends.
+    void TearDown() override { game.reset(); }
+
+    // A level past the tutorials, with nothing in the way and no end in sight.
+    void Prepare(ReturningPlayer player = {}) {
+        player.levelOrder = 40;
+        StartAs(player);
+        const auto progression = Profile().GetWorldProgression();
+        level = game->Get<WorldCollection>()
+                    .Require(progression.currentWorld)
+                    .levelConfigsDto.at(static_cast<std::size_t>(progression.levelProgress.level - 1));
+        level.goals = {{GoalType::CollectRecipes, 50}};
+        level.limits = {{LimitType::FailsLimit, 3}, {LimitType::TimeSecondsLimit, 300}};
+        level.blockerConfig = {};
+        level.cardTypesConfigDto = {};
+    }
+
+    void Enter(const char* boosterId = nullptr) {
+        PreLevelBoosters boosters;
+        if (boosterId != nullptr) {
+            boosters.push_back(std::make_shared<PreLevelBoosterConfigDataEntity>(PreLevelBoosterConfigDataEntity{
+                .booster = &game->Get<BoostersCollection>().Require(boosterId), .isSelected = true}));
+        }
+        Model<LevelConfigModel>().ResetForConfig(level, boosters);
+        Open(NavigationRoutes::GameplayScene);
+    }
+
+    void Begin(const char* boosterId = nullptr) {
+        Enter(boosterId);
+        WaitForStart();
+    }
+
+    void WaitForStart() {
+        game->WaitFor([&] { return State().IsActive(); }, "the level to start");
+        UntilClosed(NavigationRoutes::LevelGoalsHintPopup.path);
+    }
+
+    // Whatever was under way must end with the level: the sanitizers and the driver's watch on faults judge that.
+    void Leave() {
+        Open(NavigationRoutes::LobbyScene);
+        game->Wait(2s);
+    }
+
+    void SwipeRightly(bool isRight = true) {
+        const bool fits = simulation::BestMove(*TopCard(), Orders()) == simulation::Move::Use;
+        Swipe(*game, fits == isRight ? SwipeDirection::Up : SwipeDirection::Down);
+    }
+
+    template <class T>
+    T& Model() {
+        return game->Get<T>("GameplayModule");
+    }
+    GameStateModel& State() { return Model<GameStateModel>(); }
+    const Recipes& Orders() { return Model<RecipesModel>().activeRecipes.Value(); }
+    ViewRef<IngredientsDeckView> Deck() { return game->GetStage().FindView<GameplayView>()->ingredientsDeckView; }
+    CardPtr TopCard() { return Deck()->GetTopCard()->Data(); }
+    int Collected(const std::string& itemId) {
+        return std::ranges::find(State().collectedRewards, itemId, &SeveralItem::itemId)->amount;
+    }
+
+    ViewRef<CardBlockerViewBase> WatchCover() {
+        const auto cover = game->GetStage().FindView<CardBlockerViewBase>();
+        openedByHand.reset();
+        coverWatch = cover->OnHidden.Subscribe([this](bool /*wasShown*/, bool byHand) { openedByHand = byHand; });
+        return cover;
+    }
+
+    Level level;
+    std::optional<bool> openedByHand;
+    Subscription coverWatch;
+};
+
+class BoardByPointer : public Board, public testing::WithParamInterface<PointerKind> {
+protected:
+    void SetUp() override {
+        Prepare();
+        game->Host().UsePointer(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BoardByPointer, testing::Values(PointerKind::Mouse, PointerKind::TouchScreen),
+                         [](const auto& info) { return info.param == PointerKind::Mouse ? "Mouse" : "TouchScreen"; });
+
+TEST_P(BoardByPointer, TheCardFollowsTheFingerAndOnlyAFarReleaseIsASwipe) {
+    Begin();
+    const auto card = Deck()->GetTopCard();
+    const Vec2 start = Deck().Position();
+
+    game->Host().Press(start);
+    game->Host().MoveTo(start + Vec2{270, 60});
+    game->Step();
+    EXPECT_NEAR((card.LocalPosition() - Vec2{270, 60}).Length(), 0, 2);
+    EXPECT_NEAR(card.Rotation(), -7.5, 0.1);
+    game->Host().Release(start + Vec2{270, 60});
+
+    for (const Vec2 way : {Vec2{0, 96}, Vec2{0, -96}, Vec2{400, 4}}) {
+        game->Drag(start, start + way);
+        game->Wait(0.1s);
+        EXPECT_FALSE(card->Data()->used);
+        EXPECT_NEAR(card.LocalPosition().Length(), 0, 0.1);
+    }
+
+    const CardPtr first = TopCard();
+    game->Drag(start, start + Vec2{0, 104});
+    EXPECT_TRUE(first->usingResult);
+    EXPECT_TRUE(State().swipeTime.empty());
+    const CardPtr second = TopCard();
+    game->Drag(start, start + Vec2{0, -104});
+    EXPECT_TRUE(second->declineResult);
+    EXPECT_EQ(State().swipeTime.size(), 1);
+    game->Wait(0.3s);
+    EXPECT_EQ(game->GetStage().FindViews<DeckCardView>().size(), 2);
+}
+
+TEST_P(BoardByPointer, EachCoverHoldsTheCardUntilItsOwnGestureOpensIt) {
+    const struct {
+        CardBlockerConfigDto blocker;
+        int gestures;
+    } cases[] = {{{BlockerType::Ice, 1, 3}, 3},
+                 {{BlockerType::Chain, 1, 5}, 3},
+                 {{BlockerType::Liquid, 1, 2}, 2},
+                 {{BlockerType::Zip, 1, 1}, 1},
+                 {{BlockerType::Zip, 1, -1}, 1}};
+    for (const auto& [blocker, gestures] : cases) {
+        SCOPED_TRACE(BlockerName(blocker.type));
+        level.blockerConfig.cardBlockersConfig = {1, {blocker}};
+        Begin();
+        const auto cover = WatchCover();
+        EXPECT_FALSE(cover.IsActive()) << "The first card is free.";
+        SwipeRightly();
+
+        const CardPtr covered = TopCard();
+        game->Drag(Deck().Position() + Vec2{330, 0}, Deck().Position() + Vec2{330, 200});
+        EXPECT_FALSE(covered->used);
+        for (int gesture = 0; gesture < gestures; ++gesture) {
+            EXPECT_FALSE(Deck()->DragEnable());
+            OpenCover(*game);
+            game->Wait(0.4s);
+        }
+        EXPECT_FALSE(cover.IsActive());
+        EXPECT_EQ(openedByHand, true);
+
+        SwipeRightly();
+        EXPECT_TRUE(covered->used);
+        EXPECT_TRUE(cover.IsActive()) << "The same cover serves the next card.";
+        OpenCover(*game);
+        Leave();
+    }
+}
+
+TEST_P(BoardByPointer, ATouchedBombHoldsTheCardsForAWhile) {
+    level.blockerConfig.bombBlockerConfig = {true, 6, 3, {{1, 3}}, 1, 2};
+    Begin();
+    game->WaitFor([&] { return game->FindTappable("bomb").Exists(); }, "a bomb");
+    game->Wait(1s);
+    game->Tap("bomb");
+    game->Wait(0.2s);
+    game->Wait(1.6s);
+    EXPECT_FALSE(Deck()->DragEnable());
+    game->Wait(0.3s);
+    EXPECT_TRUE(Deck()->DragEnable());
+    EXPECT_FALSE(IsShown("bomb"));
+
+    // A card that is dragged into one sets it off too, and is not played.
+    game->WaitFor([&] { return game->FindTappable("bomb").Exists(); }, "the next wave");
+    const CardPtr card = TopCard();
+    game->Drag(Deck().Position(), game->FindTappable("bomb").Position());
+    EXPECT_FALSE(Deck()->DragEnable());
+    EXPECT_FALSE(card->used);
+    EXPECT_EQ(State().shownCardBlockerBombsCount.Value(), 2);
+    Leave();
+}
+
+TEST_F(Board, ABusyLevelIsWonInAWindowOfAnyShape) {
+    const std::pair<WindowSize, PointerKind> devices[] = {{{540, 1200}, PointerKind::TouchScreen},
+                                                          {{720, 960}, PointerKind::TouchScreen},
+                                                          {{1280, 720}, PointerKind::Mouse}};
+    for (const auto& [size, pointer] : devices) {
+        options.size = size;
+        Prepare();
+        game->Host().UsePointer(pointer);
+        level.goals = {{GoalType::CollectRecipes, 2}};
+        level.cardTypesConfigDto.wildCardChance = 0.2F;
+        level.blockerConfig.bombBlockerConfig = {true, 3, 4, {{1, 2}}, 1, 2};
+        level.blockerConfig.cardBlockersConfig = {0.3F,
+                                                  {{BlockerType::Ice, 1, 2},
+                                                   {BlockerType::Chain, 1, 2},
+                                                   {BlockerType::Liquid, 1, 3},
+                                                   {BlockerType::Zip, 1, 1}}};
+        Begin();
+        EXPECT_EQ(PlayLevel(*game, quick), LevelResult::Won) << size.width;
+    }
+}
+
+TEST_F(Board, AWinKeepsItsRewardsAndTheMissionInTheProfile) {
+    Prepare();
+    auto progression = Profile().GetWorldProgression();
+    const auto index = static_cast<std::size_t>(progression.levelProgress.level - 1);
+    progression.missionsProgress.resize(index + 1);
+    progression.missionsProgress[index] = {
+        .levelId = level.id, .missionType = MissionType::FirstTryLimit, .reward = {"CO", 9}, .missionTriesCount = 1};
+    Profile().SetWorldProgression(progression);
+    level.goals = {{GoalType::CollectRecipes, 2}};
+    level.rewards = {{KnownItems::Coin, 40}};
+    level.speedScaleConfig = {};
+    level.giftScaleConfig = {};
+    Begin(KnownItems::BoosterX2Coins);
+    EXPECT_EQ(Count(KnownItems::Life), 4);
+    const int coinsBefore = Collected(KnownItems::Coin);
+
+    ASSERT_EQ(PlayLevel(*game, quick), LevelResult::Won);
+
+    EXPECT_FALSE(Deck()->DragEnable());
+    EXPECT_THAT(Profile().GetCachedRewards().cachedRewards,
+                ElementsAre(SeveralItem{KnownItems::Coin, 2 * (coinsBefore + 40)},
+                            SeveralItem{KnownItems::Hammer, Collected(KnownItems::Hammer)}));
+    const auto mission = Profile().GetWorldProgression().missionsProgress[index];
+    EXPECT_TRUE(mission.isRewardWon);
+    EXPECT_EQ(mission.missionTriesCount, 0);
+    game->Until(NavigationRoutes::LevelPreWinPopup.path);
+    Leave();
+}
+
+TEST_F(Board, MistakesLoseTheLevelAndUnlimitedLivesSpareTheLife) {
+    Prepare({.items = {{KnownItems::LifeUnlimited1H, 1}}});
+    Begin();
+    SwipeRightly(false);
+    game->Wait(0.06s);
+
+    ASSERT_EQ(PlayLevel(*game, {0.25s, 1}), LevelResult::Lost);
+
+    game->Until(NavigationRoutes::LevelLosePopup.path);
+    EXPECT_EQ(Count(KnownItems::Life), 5);
+    EXPECT_TRUE(Profile().GetCachedRewards().cachedRewards.empty());
+    Leave();
+}
+
+TEST_F(Board, TheAntiBlockerOpensCoversUntilItIsUsedUp) {
+    Prepare();
+    const int usages = game->Get<GameSettings>().antiCardBoosterUsages;
+    for (const BlockerType type : {BlockerType::Ice, BlockerType::Chain, BlockerType::Liquid, BlockerType::Zip}) {
+        SCOPED_TRACE(BlockerName(type));
+        level.blockerConfig.cardBlockersConfig = {1, {{type, 1, 2}}};
+        Begin(KnownItems::BoosterAntiGameCard);
+        WatchCover();
+        for (int left = usages - 1; left >= 0; --left) {
+            SwipeRightly();
+            EXPECT_FALSE(Deck()->DragEnable());
+            EXPECT_EQ(TextOf("amountText"), std::to_string(left));
+            game->Wait(0.15s);
+            game->Wait(0.45s);
+            EXPECT_TRUE(Deck()->DragEnable());
+            EXPECT_EQ(std::exchange(openedByHand, {}), false);
+        }
+        SwipeRightly();
+        game->Wait(1s);
+        EXPECT_FALSE(Deck()->DragEnable());
+        EXPECT_FALSE(IsShown("blockerCounter"));
+
+        Begin(KnownItems::BoosterAntiGameCard);
+        SwipeRightly();
+        Leave();
+    }
+}
+
+TEST_F(Board, BombsWithoutTimesStillLetFramesPassAndTheirBoosterKeepsThemAway) {
+    Prepare();
+    level.blockerConfig.bombBlockerConfig = {true, 0.5, 0, {{1, 2}}, 1, 2};
+    Begin();
+    EXPECT_GT(State().shownCardBlockerBombsCount.Value(), 0);
+
+    level.blockerConfig.bombBlockerConfig = {true, 4, 2, {{1, 2}}, 1, 2};
+    Begin(KnownItems::BoosterAntiLevel);
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(game->FindTappable("bomb"));
+        game->Wait(1s);
+    }
+    EXPECT_EQ(State().shownCardBlockerBombsCount.Value(), 1);
+}
+
+TEST_F(Board, AJackpotPaysOnceByItselfHoweverOftenTheBoardIsRedrawn) {
+    Prepare();
+    level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
+    Begin();
+    const int coinsBefore = Collected(KnownItems::Coin);
+    SwipeRightly();
+    const CardPtr jackpot = TopCard();
+    ASSERT_TRUE(jackpot->IsJackpot());
+    EXPECT_FALSE(Deck()->DragEnable());
+
+    game->Wait(0.8s);
+    Model<IGameplayManager>().SomeDataUpdated();
+    game->Wait(0.8s);
+    EXPECT_FALSE(jackpot->used);
+    game->Wait(1.2s);
+    EXPECT_EQ(Collected(KnownItems::Coin), coinsBefore + jackpot->dto->amount);
+    EXPECT_TRUE(Deck()->DragEnable());
+    EXPECT_EQ(game->GetStage().FindViews<DeckCardView>().size(), 2);
+
+    Begin();
+    SwipeRightly();
+    game->Wait(0.5s);
+    Leave();
+}
+
+TEST_F(Board, ARefreshThatWaitsForAJackpotDoesNotDrawOverANewerOne) {
+    Prepare({.items = {{KnownItems::BoosterUndo, 1}}});
+    level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
+    Begin();
+    Swipe(*game, SwipeDirection::Down);
+    const CardPtr jackpot = TopCard();
+
+    // Within the jackpot's delay, and past the button, which has not been redrawn yet.
+    const auto boosters = game->Finish(Model<IGameplayManager>().GetDataEntity()).boosters;
+    game->Finish(Model<IGameplayManager>().BoosterClick(FindBooster(boosters, KnownItems::BoosterUndo)));
+    game->Wait(2s);
+
+    EXPECT_TRUE(TopCard()->IsIngredient());
+    EXPECT_TRUE(Deck()->DragEnable());
+    EXPECT_FALSE(jackpot->used);
+}
+
+TEST_F(Board, EachBoosterDoesItsWork) {
+    Prepare(
+        {.items = {{KnownItems::BoosterUndo, 2}, {KnownItems::BoosterWild, 2}, {KnownItems::BoosterMaxLoyalty, 2}}});
+    Begin();
+    const auto cardsNeeded = [&] { return Orders()[0]->CardsNeeded() + Orders()[1]->CardsNeeded(); };
+
+    const CardPtr wasted = TopCard();
+    SwipeRightly(false);
+    game->Tap("undoBoosterButtonView");
+    game->Wait(0.3s);
+    EXPECT_EQ(TopCard()->IngredientId(), wasted->IngredientId());
+    EXPECT_LT(TopCard()->order, wasted->order + 1);
+
+    const int needed = cardsNeeded();
+    game->Tap("wildBoosterButtonView");
+    game->Wait(0.3s);
+    EXPECT_EQ(cardsNeeded(), needed - 1);
+
+    game->Wait(4s);
+    const float patience = Orders()[0]->Patience();
+    game->Tap("maxLoyaltyBoosterButtonView");
+    game->Wait(0.3s);
+    game->Wait(1.2s);
+    EXPECT_GT(Orders()[0]->Patience(), patience);
+
+    game->Wait(2s);
+    SwipeRightly(false);
+    for (const char* button : {"undoBoosterButtonView", "wildBoosterButtonView", "maxLoyaltyBoosterButtonView"}) {
+        game->Tap(button);
+    }
+    Leave();
+    for (const char* booster : {KnownItems::BoosterUndo, KnownItems::BoosterWild, KnownItems::BoosterMaxLoyalty}) {
+        EXPECT_EQ(Count(booster), 0) << booster;
+    }
+}
+
+TEST_F(Board, APauseStopsOrdersAndBombs) {
+    Prepare();
+    level.blockerConfig.bombBlockerConfig = {true, 6, 2, {{1, 1}}, 1, 2};
+    Begin();
+    game->WaitFor([&] { return IsShown("bomb"); }, "a bomb");
+    const Transform bomb = game->GetStage().FindObjects("bomb").front();
+
+    game->GetStage().ApplicationPaused(true);
+    game->Wait(0.1s);
+    const Vec2 place = bomb.Position();
+    const float patience = Orders()[0]->Patience();
+    game->Wait(7s);
+    EXPECT_FALSE(Deck()->DragEnable());
+    EXPECT_EQ(bomb.Position(), place);
+    EXPECT_EQ(Orders()[0]->Patience(), patience);
+
+    game->GetStage().ApplicationPaused(false);
+    game->Wait(0.5s);
+    EXPECT_TRUE(Deck()->DragEnable());
+    EXPECT_TRUE(bomb.IsActive());
+    EXPECT_NE(bomb.Position(), place);
+
+    game->GetStage().ApplicationPaused(true);
+    Leave();
+}
+
+TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
+    Prepare();
+    Line().Inject("ExecuteFunction", BackendFault::Fail);
+    Enter();
+    game->Tap("okButton");
+    WaitForStart();
+    EXPECT_FALSE(game->IsOpen(NavigationRoutes::LevelLoadingPopup.path));
+    EXPECT_EQ(Count(KnownItems::Life), 4);
+}
+
+TEST_F(Board, AnOpeningThatFailsLeadsBackToTheLobbyWithNoLifeLost) {
+    Prepare();
+    const auto expectWayBack = [&] {
+        game->Until(NavigationRoutes::ErrorPopup.path);
+        game->Tap("okButton");
+        game->Until(NavigationRoutes::LobbyScene.path);
+        UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+        EXPECT_FALSE(game->IsOpen(NavigationRoutes::LevelGoalsHintPopup.path));
+        EXPECT_EQ(Count(KnownItems::Life), 5);
+    };
+
+    // The board is lost once the life has been taken.
+    Enter();
+    game->WaitFor([&] { return game->GetStage().FindView<DeckCardView>().Exists(); }, "the deck");
+    game->GetStage().Scene().Destroy();
+    expectWayBack();
+
+    level.speedScaleConfig = {"speed/unknown"};
+    Enter();
+    expectWayBack();
+}
+
+} // namespace
+} // namespace dishwave::test
