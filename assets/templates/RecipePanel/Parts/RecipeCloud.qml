@@ -29,6 +29,7 @@ Animator {
 
             Item {
                 opacity: 1 - Motion.span(flight.progress, 0.5, 0.8)
+                scale: Motion.span(flight.progress, 0, 0.1)
 
                 Picture { x: -260; y: -380; width: 520; source: "icons/glow" }
                 Picture { x: -130; y: -310; width: 320; source: "blockers/lightning"; rotation: -25 }

@@ -23,6 +23,8 @@ Animator {
     property real tick: complete ? 1 : 0
 
     x: (index - (count - 1) / 2) * (count > 3 ? 146 : 168) - width / 2
+    // Its corner tag overlaps the next line.
+    z: -index
     width: 136
     height: 136
 

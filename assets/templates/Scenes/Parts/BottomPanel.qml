@@ -32,6 +32,8 @@ Item {
         width: panel.width
         height: 240
 
+        // A tall screen has room for a tray under the buttons.
+        Well { x: 158; y: -14; width: 638; height: 258; radius: 70; tone: ["#14797e", "#1f9a9c"]; visible: panel.height > 330 }
         IconButton { id: settingsButton; x: 22; y: 56; picture: "icons/gear"; tapSound: false }
         BoosterButton { id: wild; x: 172; y: 26; picture: "boosters/wild" }
         BoosterButton { id: maxLoyalty; x: 382; y: 26; picture: "boosters/max-loyalty" }
@@ -39,14 +41,14 @@ Item {
         Pressable {
             id: buyCoinsButton
 
-            x: 808
+            x: 812
             y: 60
-            width: 256
+            width: 252
             height: 120
             tapSound: false
             scale: pressed ? 0.94 : 1
 
-            Counter { id: coins; y: 16; width: 256; height: 88 }
+            Counter { id: coins; y: 16; width: 252; height: 88 }
             Plate {
                 x: 50
                 y: 68

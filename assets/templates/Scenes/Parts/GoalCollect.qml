@@ -8,6 +8,8 @@ Item {
 
     property string view: "GoalCollectView"
     property alias picture: iconGoal.source
+    // For a goal that nothing flies into.
+    property bool reactsToCount: false
     property Item amounts: amounts
     property Item progress: progress
     property Item icon: icon
@@ -41,7 +43,11 @@ Item {
             size: 46
             text: currentAmount + "/" + totalAmount
             scale: Motion.play(counting, [[0, 1], [0.35, 1.35], [1, 1]], 1)
-            onCurrentAmountChanged: counter.play("Count")
+            onCurrentAmountChanged: {
+                counter.play("Count")
+                if (goal.reactsToCount)
+                    icon.play(currentAmount < totalAmount ? "React" : "Finish")
+            }
         }
         Animator {
             id: counter

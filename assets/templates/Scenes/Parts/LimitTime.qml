@@ -18,14 +18,13 @@ Animator {
 
     AnimatorState { id: alarm; name: "Alarm"; when: clock.endTime; loop: true; duration: 1 }
 
-    Picture {
-        anchors.centerIn: parent
-        width: 380
-        height: 260
-        fit: Picture.Stretch
-        source: "icons/glow"
+    Plate {
+        anchors { fill: parent; margins: -12 }
+        radius: 72
+        outline: 0
+        tone: Theme.gold
         visible: clock.endTime
-        opacity: Motion.keys(alarm.progress, [[0, 0.5], [0.15, 1], [1, 0.5]])
+        scale: Motion.keys(alarm.progress, [[0, 1], [0.15, 1.14], [0.6, 1]])
     }
     Plate {
         anchors.fill: parent

@@ -39,7 +39,7 @@ Animator {
         scale: collecting.active ? Motion.spring(Motion.span(collecting.progress, 0.5, 0.9)) : 1
     }
     Item {
-        x: prize.width / 2 + 50 * Motion.settle(collecting.progress)
+        x: prize.width / 2 + 14 * Motion.settle(collecting.progress)
         y: prize.height / 2 - 130 * Motion.settle(collecting.progress)
         visible: collecting.active
         scale: Motion.keys(collecting.progress, [[0, 0.5], [0.2, 1.1], [0.7, 1], [1, 0]])

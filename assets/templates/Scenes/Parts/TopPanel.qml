@@ -60,7 +60,7 @@ Item {
 
                 Slot { widget: recipesGoal; GoalCollect { id: recipesGoal; width: panel.goalWidth; picture: "icons/dish" } }
                 Slot { widget: heartsGoal; GoalCollect { id: heartsGoal; width: panel.goalWidth; picture: "icons/heart" } }
-                Slot { widget: moneyGoal; GoalCollect { id: moneyGoal; width: panel.goalWidth; picture: "icons/coin"; visible: false } }
+                Slot { widget: moneyGoal; GoalCollect { id: moneyGoal; width: panel.goalWidth; picture: "icons/coin"; reactsToCount: true; visible: false } }
             }
         }
         Slot {

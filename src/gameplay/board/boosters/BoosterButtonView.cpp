@@ -1,6 +1,7 @@
 #include "gameplay/board/boosters/BoosterButtonView.h"
 
 #include "catalogue/interfaces/KnownItems.h"
+#include "framework/interfaces/Countdown.h"
 #include "framework/interfaces/TaskHelpers.h"
 #include "framework/interfaces/TimestampHelper.h"
 #include "gameplay/board/Flight.h"
@@ -36,13 +37,11 @@ void BoosterButtonView::SetViewEntity(const BoosterConfigViewEntity& entity) {
     priceText.SetText(std::to_string(data.currentPrice));
     lockedByLevelText.SetText("Level " + std::to_string(data.booster->unlockLevel));
 
-    timerTween.Kill();
+    const CancellationToken period = shownPeriod.Restart();
     const bool isPeriodActive = data.IsUnlimitedPeriodActive() && !data.isTutorialUnlimited;
     ShowPanels(isPeriodActive);
     if (isPeriodActive) {
-        endTime = clock.UtcNow() + std::chrono::round<UtcTime::duration>(*data.unlimUsageTimer);
-        timerTween = Animate().Wait(1s).Call([this] { UpdateTimeLabel(); }).Loop();
-        UpdateTimeLabel();
+        TaskHelpers::Run(CountPeriodDown(*data.unlimUsageTimer, period));
     }
 }
 
@@ -56,13 +55,12 @@ void BoosterButtonView::ShowPanels(bool isPeriodActive) const {
     unlimitedTimeTextBg.SetActive(isPeriodActive);
 }
 
-void BoosterButtonView::UpdateTimeLabel() const {
-    if (const auto left = std::chrono::ceil<std::chrono::seconds>(endTime - clock.UtcNow()); left > 0s) {
-        unlimitedTimeText.SetText(TimestampHelper::ToHoursAndMinutes(left));
-    } else {
-        timerTween.Kill();
-        ShowPanels(false);
-    }
+Task<> BoosterButtonView::CountPeriodDown(Seconds length, CancellationToken period) {
+    const auto timeLeft = [this, endTime = clock.UtcNow() + length] {
+        return std::chrono::ceil<std::chrono::seconds>(endTime - clock.UtcNow());
+    };
+    co_await CountDown(unlimitedTimeText, timeLeft, TimestampHelper::ToHoursAndMinutes, period);
+    ShowPanels(false);
 }
 
 // A locked button takes taps, so that it can shake its lock.

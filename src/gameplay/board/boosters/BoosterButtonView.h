@@ -32,13 +32,12 @@ private:
     void RefreshButtonState() const;
     void Release() const;
     void ShowPanels(bool isPeriodActive) const;
-    void UpdateTimeLabel() const;
+    Task<> CountPeriodDown(Seconds length, CancellationToken period);
     Task<> ReleaseAfterRocket();
 
     const Clock& clock;
     BoosterConfigViewEntity viewEntity;
-    UtcTime endTime;
-    Tween timerTween;
+    CancellationSource shownPeriod;
     PoolManager pools;
 
     Button button = Field("button");
