@@ -79,7 +79,7 @@ private:
     const Clock& clock;
 };
 
-class Silence final : public audio::IAudioManager {
+class Silence : public audio::IAudioManager {
 public:
     [[nodiscard]] float MinMusicVolumeLevel() const override { return 0; }
     void PlaySound(const std::string& /*clipName*/) override {}

@@ -12,11 +12,13 @@ void RecipeCloudAnimationHandler::ActivateCloud(const std::optional<CloudBlocker
                                                 const Transform& target) {
     cloudTween.Kill();
     const CancellationToken cloud = cloudLifetime.Restart();
-    cloudAnimator.SetBool("IsActive", cloudEntity.has_value());
+    // The cloud before may still be striking.
+    cloudAnimator.SetBool("IsActive", false);
     if (!cloudEntity) {
         return;
     }
     cloudAnimator.SetBool("IsHarmless", cloudEntity->isAntiBlockerEnabled);
+    cloudAnimator.SetBool("IsActive", true);
     if (cloudEntity->isAntiBlockerEnabled) {
         return;
     }
