@@ -46,7 +46,7 @@ Item {
             onCurrentAmountChanged: {
                 counter.play("Count")
                 if (goal.reactsToCount)
-                    icon.play(currentAmount < totalAmount ? "React" : "Finish")
+                    icon.play("React")
             }
         }
         Animator {
@@ -89,6 +89,7 @@ Item {
         visible: false
         initial: "Appear"
         restartOnShow: true
+        onVisibleChanged: if (visible) icon.play("Finish")
 
         AnimatorState { id: appearing; name: "Appear"; duration: 0.35 }
 
