@@ -1,7 +1,10 @@
 #include "lobby/LobbyModuleGlobalInstaller.h"
 
 #include "lobby/LobbyPresenter.h"
+#include "lobby/lives/MoreLivesPopupPresenter.h"
+#include "lobby/proposal/UpgradeProposalPopupPresenter.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
+#include "lobby/settings/SettingsPopupPresenter.h"
 #include "lobby/updates/UpgradeAppPresenters.h"
 #include "lobby/world/AnimationTouch.h"
 #include "navigation/interfaces/BindRoute.h"
@@ -41,6 +44,25 @@ void InstallRewards(Container& root) {
     BindViews<FlyRewardsAnimationHandler, FlyReward>(root);
 }
 
+void InstallPanels(Container& root, Container& module) {
+    module.Bind<LobbyTopPanelPresenter>().AsTransient();
+    module.Bind<LobbyBottomPanelPresenter>().AsTransient();
+    BindViews<LobbyTopPanelView, HeartsPanelView, CurrencyPanelView, LobbyBottomPanelView, ButtonUnderConstruction>(
+        root);
+}
+
+void InstallShowcase(Container& root, Container& module) {
+    module.Bind<DishesShowcasePanelPresenter>().AsTransient();
+    BindViews<DishesShowcasePanelView, RecipeLobbyView, DishesFinalBlock, DishesToolTip>(root);
+}
+
+void InstallPanelPopups(Container& root, Container& module) {
+    BindRoute<MoreLivesPopupPresenter>(root, module, NavigationRoutes::BuyLivesPopup);
+    BindRoute<UpgradeProposalPopupPresenter>(root, module, NavigationRoutes::UpgradeProposalPopup);
+    BindRoute<SettingsPopupPresenter>(root, module, NavigationRoutes::SettingsPopup);
+    BindViews<MoreLivesPopupView, UpgradeProposalPopupView, SettingsPopupView, SettingsSupportPanel>(root);
+}
+
 void InstallUpdates(Container& root, Container& module) {
     using namespace navigation;
     BindRoute<UpgradeAppPresenter>(root, module, NavigationRoutes::UpgradeAppPopup);
@@ -56,6 +78,9 @@ void LobbyModuleGlobalInstaller::Install(Container& root, Container& module) con
     InstallMissions(root, module);
     InstallUpgrades(root, module);
     InstallRewards(root);
+    InstallPanels(root, module);
+    InstallShowcase(root, module);
+    InstallPanelPopups(root, module);
     InstallUpdates(root, module);
 }
 

@@ -1,6 +1,6 @@
 #include "lobby/LobbyPresenter.h"
 
-#include "lobby/rewards/FlyRewardsAnimationHandler.h"
+#include "framework/interfaces/TaskHelpers.h"
 #include "platform/log/Log.h"
 #include "player/interfaces/AnalyticsSender.h"
 
@@ -17,14 +17,19 @@ constexpr float rewardLiftOverPlayButton = 0.25F;
 
 LobbyPresenter::LobbyPresenter(LobbyLoader& loader, std::shared_ptr<LobbyWorldPresenter> worldPresenter,
                                std::shared_ptr<LobbyUpgradePresenter> lobbyUpgradePresenter,
+                               std::shared_ptr<LobbyTopPanelPresenter> topPanelPresenter,
+                               std::shared_ptr<LobbyBottomPanelPresenter> bottomPanelPresenter,
+                               std::shared_ptr<DishesShowcasePanelPresenter> dishesShowcasePanelPresenter,
                                std::shared_ptr<player::WorldSelectionHelper> worldSelectionHelper,
                                player::IUserProfile& userProfile, audio::IAudioManager& audioManager,
                                const catalogue::WorldCollection& worldCollection,
                                const catalogue::ItemsCollection& itemsCollection)
     : loader(loader), worldPresenter(std::move(worldPresenter)),
-      lobbyUpgradePresenter(std::move(lobbyUpgradePresenter)), worldSelectionHelper(std::move(worldSelectionHelper)),
-      userProfile(userProfile), audioManager(audioManager), worldCollection(worldCollection),
-      itemsCollection(itemsCollection) {}
+      lobbyUpgradePresenter(std::move(lobbyUpgradePresenter)), topPanelPresenter(std::move(topPanelPresenter)),
+      bottomPanelPresenter(std::move(bottomPanelPresenter)),
+      dishesShowcasePanelPresenter(std::move(dishesShowcasePanelPresenter)),
+      worldSelectionHelper(std::move(worldSelectionHelper)), userProfile(userProfile), audioManager(audioManager),
+      worldCollection(worldCollection), itemsCollection(itemsCollection) {}
 
 Task<> LobbyPresenter::AfterInit() {
     lobbyView = co_await loader.LoadScene<LobbyView>();
@@ -44,6 +49,9 @@ Task<> LobbyPresenter::AfterInit() {
     lobbyView->SetStateLobbyPanels(true);
     worldPresenter->InjectTo(lobbyView);
     lobbyUpgradePresenter->InjectTo(lobbyView, worldPresenter->GetWorldView());
+    topPanelPresenter->InjectTo(lobbyView->topPanel);
+    bottomPanelPresenter->InjectTo(lobbyView->bottomPanel);
+    dishesShowcasePanelPresenter->InjectTo(lobbyView->bottomPanel->dishesShowcasePanelView);
 
     const auto rewards = GetAllRouteParameters().find(NavigationParams::CachedRewards);
     if (!progression.isShowPreviewWorld && rewards != GetAllRouteParameters().end() && rewards->second.has_value()) {
@@ -75,12 +83,13 @@ void LobbyPresenter::ReceiveCachedRewards(const std::vector<SeveralItem>& cached
         entries.push_back({reward, item != nullptr ? item->sprite : Sprite(),
                            lobbyView->RewardDestination(reward.itemId, rewardLiftOverPlayButton)});
     }
-    const ViewRef<FlyRewardsAnimationHandler> flyRewards(lobbyView->topPanel.Children().front());
+    const auto& flyRewards = lobbyView->topPanel->flyRewardsAnimationHandler;
     Listen(flyRewards->OnRewardFlyStart, [this](const std::string& itemId) {
         using namespace audio::AudioNames;
         audioManager.PlaySound(itemId == catalogue::KnownItems::Coin ? BonusStuffCoin : BonusStuffHammer);
     });
     flyRewards->AnimateRewards(entries);
+    TaskHelpers::Run(topPanelPresenter->ReceiveRewards(cachedItems));
 }
 
 } // namespace dishwave::lobby

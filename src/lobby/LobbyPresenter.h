@@ -2,6 +2,9 @@
 // the player has brought back: a new world on the map, or rewards flying into the counters.
 #pragma once
 
+#include "lobby/panels/LobbyBottomPanelPresenter.h"
+#include "lobby/panels/LobbyTopPanelPresenter.h"
+#include "lobby/showcase/DishesShowcasePanelPresenter.h"
 #include "lobby/upgrades/LobbyUpgradePresenter.h"
 #include "lobby/world/LobbyWorldPresenter.h"
 #include "navigation/interfaces/NavigationRoutePresenter.h"
@@ -13,6 +16,9 @@ class LobbyPresenter final : public navigation::NavigationRoutePresenter {
 public:
     LobbyPresenter(LobbyLoader& loader, std::shared_ptr<LobbyWorldPresenter> worldPresenter,
                    std::shared_ptr<LobbyUpgradePresenter> lobbyUpgradePresenter,
+                   std::shared_ptr<LobbyTopPanelPresenter> topPanelPresenter,
+                   std::shared_ptr<LobbyBottomPanelPresenter> bottomPanelPresenter,
+                   std::shared_ptr<DishesShowcasePanelPresenter> dishesShowcasePanelPresenter,
                    std::shared_ptr<player::WorldSelectionHelper> worldSelectionHelper,
                    player::IUserProfile& userProfile, audio::IAudioManager& audioManager,
                    const catalogue::WorldCollection& worldCollection,
@@ -27,6 +33,9 @@ private:
     LobbyLoader& loader;
     std::shared_ptr<LobbyWorldPresenter> worldPresenter;
     std::shared_ptr<LobbyUpgradePresenter> lobbyUpgradePresenter;
+    std::shared_ptr<LobbyTopPanelPresenter> topPanelPresenter;
+    std::shared_ptr<LobbyBottomPanelPresenter> bottomPanelPresenter;
+    std::shared_ptr<DishesShowcasePanelPresenter> dishesShowcasePanelPresenter;
     std::shared_ptr<player::WorldSelectionHelper> worldSelectionHelper;
     player::IUserProfile& userProfile;
     audio::IAudioManager& audioManager;

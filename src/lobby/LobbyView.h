@@ -1,6 +1,8 @@
 // The lobby's scene: the place for the restaurant, and the panels above and below it.
 #pragma once
 
+#include "lobby/panels/LobbyBottomPanelView.h"
+#include "lobby/panels/LobbyTopPanelView.h"
 #include "lobby/upgrades/LobbyUpgradingBottomPanel.h"
 
 namespace dishwave::lobby {
@@ -9,8 +11,8 @@ class LobbyView final : public View {
 public:
     Event<> OnDestroyLobby;
 
-    const Transform topPanel = Field("topPanel");
-    const Transform bottomPanel = Field("bottomPanel");
+    const ViewRef<LobbyTopPanelView> topPanel = Field("topPanel");
+    const ViewRef<LobbyBottomPanelView> bottomPanel = Field("bottomPanel");
     const ViewRef<LobbyUpgradingBottomPanel> bottomUpgradingPanel = Field("bottomUpgradingPanel");
     const Transform worldRoot = Field("worldRoot");
 

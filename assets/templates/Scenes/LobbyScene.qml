@@ -34,7 +34,7 @@ Item {
         visible: animator.shift < 0.6
         enabled: !animator.isUpgradingSate
 
-        Item { id: bottomPanel; width: 1080; height: 440 }
+        LobbyBottomPanel { id: bottomPanel }
     }
     Item {
         y: lobby.height - height * Motion.span(animator.shift, 0.4, 1)
@@ -45,12 +45,5 @@ Item {
 
         LobbyUpgradingPanel { id: upgradingPanel }
     }
-    Item {
-        id: topPanel
-
-        width: 1080
-        height: 190
-
-        FlyRewards { x: 540; y: 900 }
-    }
+    LobbyTopPanel { id: topPanel }
 }

@@ -25,6 +25,10 @@ public:
         return WorldConfig.Value()->GetLevel(std::max(LevelProgress.Value().level, 1));
     }
     [[nodiscard]] bool IsAllLevelsCompleted() const { return GetCurrentLevel() == nullptr; }
+    // The level to play next, or else the world's last.
+    [[nodiscard]] const catalogue::Level& GetShownLevel() const {
+        return IsAllLevelsCompleted() ? WorldConfig.Value()->levelConfigsDto.back() : *GetCurrentLevel();
+    }
 
     [[nodiscard]] bool IsLastWorld(const catalogue::WorldsSequenceCollection& sequences) const {
         const auto& worldsId = sequences.Require(player::WorldProgression::currentWorldSequenceId).worldsId;

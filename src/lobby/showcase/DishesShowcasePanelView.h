@@ -1,0 +1,35 @@
+// The strip of the world's dishes, along a bar that leads to the next restaurant.
+#pragma once
+
+#include "lobby/showcase/ShowcaseItems.h"
+
+namespace dishwave::lobby {
+
+class DishesShowcasePanelView final : public View {
+public:
+    const ViewRef<DishesFinalBlock> finalBlock = Field("finalBlock");
+
+    // Once for each visit to the lobby.
+    void SetUpWorldRecipesData(const DishesShowcase& showcase);
+
+private:
+    void OnCreated() override;
+
+    void ScrollBetween(const Transform& from, const Transform& to);
+    void SetUpProgressBar(const DishesShowcase& showcase);
+    void ShowTooltip(const Transform& tapped, const std::string& text) const;
+    [[nodiscard]] TooltipType TooltipTypeFor(const Transform& tapped) const;
+
+    Template recipePrefab = Field("recipePrefab");
+    Transform contentHolder = Field("contentHolder");
+    ScrollView scrollRect = Field("scrollRect");
+    Transform visibleArea = Field("visibleArea");
+    Label titleLabelText = Field("titleLabelText");
+    std::vector<ViewRef<DishesToolTip>> toolTips = Field("toolTips");
+    Transform progressBarHolder = Field("progressBarHolder");
+    Slider slider = Field("slider");
+    Transform sparks = Field("sparks");
+    std::vector<ViewRef<RecipeLobbyView>> recipes;
+};
+
+} // namespace dishwave::lobby

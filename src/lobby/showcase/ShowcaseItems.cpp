@@ -1,0 +1,67 @@
+#include "lobby/showcase/ShowcaseItems.h"
+
+#include "framework/interfaces/TaskHelpers.h"
+
+namespace dishwave::lobby {
+
+namespace {
+
+constexpr auto transition = "transition";
+constexpr Seconds firstRevealDelay = 1.5s;
+constexpr Seconds laterRevealDelay = 0.1s;
+constexpr Seconds finalBlockDelay = 3s;
+constexpr Seconds tooltipGrowth = 0.3s;
+
+std::string TooltipOf(const ShowcaseDish& dish) {
+    if (dish.state == DishState::Locked) {
+        return "Reach level " + std::to_string(dish.openLevel) + " to unlock the new recipe";
+    }
+    return dish.state == DishState::New ? "Start the next level to try the new recipe!" : "Yum-yum... Delicious!";
+}
+
+} // namespace
+
+void RecipeLobbyView::SetUpRecipeData(const ShowcaseDish& dish, bool isRevealUnseen) {
+    recipeIcon.SetSprite(dish.icon);
+    lvlText.SetText("Lvl " + std::to_string(dish.openLevel));
+    Listen(clickButton.Clicked(), [this, text = TooltipOf(dish)] { OnShowTooltip(text); });
+    if (dish.state == DishState::New) {
+        TaskHelpers::Run(Reveal(isRevealUnseen ? firstRevealDelay : laterRevealDelay));
+    } else if (dish.state == DishState::Opened) {
+        animator.Play("Opened");
+    }
+}
+
+Task<> RecipeLobbyView::Reveal(Seconds delay) {
+    co_await DelayRealtime(delay);
+    animator.SetTrigger(transition);
+}
+
+void DishesFinalBlock::OnCreated() {
+    Listen(clickButton.Clicked(),
+           [this] { isOpened ? OnOpenUpgradePanel() : OnShowTooltip("Next Restaurant with New Recipes!"); });
+}
+
+void DishesFinalBlock::Open() {
+    isOpened = true;
+    Animate().Wait(finalBlockDelay).Call([this] { animator.SetTrigger(transition); });
+}
+
+void DishesToolTip::Show(const std::string& text) {
+    isShown = true;
+    tooltipText.SetText(text);
+    ViewObject().SetActive(true);
+    ViewObject().SetScale(0);
+    ViewObject().SetStretch({tooltipType == TooltipType::RightSideTooltip ? -1.0F : 1.0F, 1});
+    scaling.Kill();
+    scaling = Animate().Scale(ViewObject(), 1, tooltipGrowth).Ease(Easing::OutBack);
+}
+
+void DishesToolTip::Hide(Seconds duration) {
+    if (std::exchange(isShown, false)) {
+        scaling.Kill();
+        scaling = Animate().Scale(ViewObject(), 0, duration).Call([this] { ViewObject().SetActive(false); });
+    }
+}
+
+} // namespace dishwave::lobby

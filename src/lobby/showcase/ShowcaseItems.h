@@ -1,0 +1,58 @@
+// What stands in the strip of dishes, and the bubbles that explain it.
+#pragma once
+
+#include "lobby/showcase/DishesShowcase.h"
+#include "platform/scene/View.h"
+
+namespace dishwave::lobby {
+
+class RecipeLobbyView final : public View {
+public:
+    Event<const std::string&> OnShowTooltip;
+
+    // The dish's joint on the progress bar.
+    const Transform greenCircleParent = Field("greenCircleParent");
+
+    void SetUpRecipeData(const ShowcaseDish& dish, bool isRevealUnseen);
+
+private:
+    Task<> Reveal(Seconds delay);
+
+    Image recipeIcon = Field("recipeIcon");
+    Label lvlText = Field("lvlText");
+    Button clickButton = Field("clickButton");
+    Animator animator = Field("animator");
+};
+
+// The next restaurant, at the end of the strip.
+class DishesFinalBlock final : public View {
+public:
+    Event<const std::string&> OnShowTooltip;
+    Event<> OnOpenUpgradePanel;
+
+    void Open();
+
+private:
+    void OnCreated() override;
+
+    Button clickButton = Field("clickButton");
+    Animator animator = Field("animator");
+    bool isOpened = false;
+};
+
+enum class TooltipType { LeftSideToolTip, MiddleTooltip, RightSideTooltip };
+
+class DishesToolTip final : public View {
+public:
+    const TooltipType tooltipType = Field("tooltipType");
+
+    void Show(const std::string& text);
+    void Hide(Seconds duration);
+
+private:
+    Label tooltipText = Field("tooltipText");
+    Tween scaling;
+    bool isShown = false;
+};
+
+} // namespace dishwave::lobby
