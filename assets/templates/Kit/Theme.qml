@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     readonly property color ink: "#4a2418"
     readonly property color faintInk: "#a9785a"
+    // Light enough to be read inside an ink outline.
+    readonly property color warningText: "#ffa48c"
     readonly property color dim: "#b81e0d08"
 
     readonly property var cream: ["#fffaf0", "#ffecc7"]

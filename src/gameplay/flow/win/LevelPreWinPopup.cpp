@@ -11,7 +11,8 @@ constexpr Seconds cheerDuration = 2s;
 } // namespace
 
 void LevelPreWinPopupView::OnCreated() {
-    Listen(GetStage().PointerPressed, [this] { OnSkipClicked(); });
+    // A frame later, or the same touch could come down on a button of the popup that follows.
+    Listen(GetStage().PointerPressed, [this] { Animate().Call([this] { OnSkipClicked(); }); });
 }
 
 std::string LevelPreWinPopupPresenter::PopupViewPrefabKey() const {

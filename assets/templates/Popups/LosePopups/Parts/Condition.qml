@@ -12,7 +12,7 @@ Target {
     property int goalType
     property Item currentCountLabel: current
     property Item neededCountLabel: needed
-    property color failedColor: Theme.red[0]
+    property color failedColor: Theme.warningText
     property color normalColor: "white"
 
     width: Math.max(190, figures.width + 24)
@@ -22,7 +22,7 @@ Target {
         id: figures
 
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        spacing: -8
+        spacing: -4
 
         Label { id: current; height: 72; size: 60; color: condition.failedColor; text: "3" }
         Label { id: needed; height: 72; size: 60; text: "/5" }

@@ -57,7 +57,7 @@ Popup {
                 Condition { id: moneyGoal; goalType: Condition.CollectMoney; picture: "icons/coin"; visible: false }
                 Limit { id: recipesLimit; limitType: Limit.RecipesLimit; picture: "icons/limit-recipes" }
                 Limit { id: noFailLimit; limitType: Limit.NoFailedChoosesLimit; picture: "icons/limit-no-fail" }
-                Target { id: timer; picture: "icons/clock"; text: "00:00"; textColor: Theme.red[0] }
+                Target { id: timer; picture: "icons/clock"; text: "00:00"; textColor: Theme.warningText }
             }
             Plate {
                 id: highlight

@@ -22,7 +22,7 @@ Animator {
             readonly property real lift: Motion.scatter(index + 100)
             readonly property real thrown: 1 - Math.exp(-9 * flying.progress)
             readonly property real flutter: Math.sin(flying.progress * (14 + 14 * lift) + index)
-            readonly property real inwards: -40 + (80 + 760 * reach) * thrown + 26 * flutter
+            readonly property real inwards: -40 + (60 + 540 * reach) * thrown + 26 * flutter
 
             x: index % 2 === 0 ? inwards : confetti.width - width - inwards
             y: confetti.height * (0.6 - (0.2 + 0.48 * lift) * thrown + (0.75 + 0.45 * lift) * flying.progress ** 2)
