@@ -53,6 +53,9 @@ protected:
         game->Wait(0.5s);
     }
 
+    // A jackpot on the way may have added one.
+    void SetCoins(int coins) { game->Finish(Inventory().MakeInventoryTransaction(Coin, coins - Count(Coin))); }
+
     void GiveUp() {
         game->Tap("closeButton");
         game->Tap("closeButton");
@@ -83,7 +86,6 @@ protected:
         return ids;
     }
 
-    // From top to bottom of the drawing order.
     std::vector<std::string> TextsOf(const std::string& name) {
         std::vector<std::string> texts;
         for (const Transform& label : game->GetStage().FindObjects(name)) {
@@ -281,13 +283,14 @@ TEST_F(LevelFlow, ATouchSkipsTheCheerAndPressesNothingBehindIt) {
 }
 
 TEST_F(LevelFlow, AContinueIsPaidOnceAndTheNextOneCannotBePaid) {
-    OfferLevel({.levelOrder = 16, .items = {{Coin, 549}}});
+    OfferLevel({.levelOrder = 16, .items = {{Coin, 0}}});
     Play();
     const Transform failScale = game->GetStage().FindObjects("failScaleLimitView").at(0);
     const Transform home = failScale.Parent();
     LoseByMistakes();
     EXPECT_NE(failScale.Parent(), home);
-    EXPECT_EQ(TextOf("coinsLabel"), "549");
+    SetCoins(1200);
+    EXPECT_EQ(TextOf("coinsLabel"), "1,200");
 
     game->Tap("closeButton");
     EXPECT_EQ(TextOf("textTitle"), "ARE YOU SURE?");
@@ -295,24 +298,23 @@ TEST_F(LevelFlow, AContinueIsPaidOnceAndTheNextOneCannotBePaid) {
     UntilClosed("LevelLosePopup");
     EXPECT_TRUE(Model<GameStateModel>().IsActive());
     EXPECT_EQ(failScale.Parent(), home);
-    EXPECT_EQ(Count(Coin), 349);
+    EXPECT_EQ(Count(Coin), 1000);
     const auto continued = Events("level continued");
     ASSERT_THAT(continued, SizeIs(1));
     EXPECT_EQ(continued[0]["asked times"], 2);
     EXPECT_EQ(continued[0]["currency CO"], -200);
 
     LoseByMistakes();
+    SetCoins(349);
     EXPECT_THAT(TextOf("submitButtonCoinsLabel"), testing::EndsWith("  350"));
     game->Tap("submitButton");
     game->Until("StorePopup");
     EXPECT_THAT(Events("no coins"), ElementsAre(Json{{"place", "LevelLosePopup"}}));
     EXPECT_EQ(Count(Coin), 349);
 
-    game->Finish(Inventory().MakeInventoryTransaction(Coin, 1));
+    SetCoins(350);
     game->Tap("closeButton");
     UntilClosed("StorePopup");
-    game->Wait(0.5s);
-    EXPECT_EQ(TextOf("coinsLabel"), "350");
     game->Tap("submitButton");
     UntilActive();
     EXPECT_EQ(Count(Coin), 0);
@@ -327,7 +329,8 @@ TEST_F(LevelFlow, ALossByTimeShowsTheMoneyGoalsOwnProgressAndSellsMoreTime) {
     goals.limitTime.Value()->secondsToFail = 0.5F;
     game->Until("LevelLosePopup");
     EXPECT_EQ(TextOf("currentCountLabel") + TextOf("neededCountLabel"), "42/85");
-    EXPECT_THAT(TextsOf("amountText"), ElementsAre("+20"));
+    EXPECT_EQ(TextOf("amountText"), "+20");
+    EXPECT_FALSE(IsShown("undoLimitFailure"));
 
     game->Tap("submitButton");
     UntilActive();

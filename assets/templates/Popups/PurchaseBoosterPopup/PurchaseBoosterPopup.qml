@@ -6,8 +6,11 @@ Popup {
 
     view: "PurchaseBoosterPopupView"
     property Item closeButton: frame.closeButton
-    property list<Item> lots: [lot1, lot2]
+    property Item lot1Root: lot1.root
+    property Item lot1Price: lot1.price
     property Item lot1Button: lot1.button
+    property Item lot2Root: lot2.root
+    property Item lot2Price: lot2.price
     property Item lot2Button: lot2.button
     // The booster's own template knows what to say about it.
     readonly property Item booster: lot1.root.children[0] ?? null

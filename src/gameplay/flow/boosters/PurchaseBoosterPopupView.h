@@ -16,8 +16,6 @@ public:
 
 private:
     struct Lot {
-        explicit Lot(const FieldValue& lot) : root(lot["root"]), price(lot["price"]), button(lot["button"]) {}
-
         Transform root;
         Label price;
         Button button;
@@ -26,7 +24,8 @@ private:
     void OnCreated() override { Forward(closeButton.Clicked(), OnClose); }
 
     Button closeButton = Field("closeButton");
-    std::vector<Lot> lots = Field("lots");
+    std::vector<Lot> lots{{Field("lot1Root"), Field("lot1Price"), Field("lot1Button")},
+                          {Field("lot2Root"), Field("lot2Price"), Field("lot2Button")}};
 };
 
 } // namespace dishwave::gameplay

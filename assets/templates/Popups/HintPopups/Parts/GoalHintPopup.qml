@@ -40,9 +40,9 @@ Popup {
         id: banner
 
         x: -60 + width * (arriving.active ? Motion.settle(Motion.span(arriving.progress, 0.3, 1)) - 1 : popup.gone ** 2)
-        y: parent.height * 0.25
+        y: parent.height * 0.2
         width: parent.width + 120
-        height: 540
+        height: 500
         shadow: 16
         tone: popup.hard ? Theme.purple : Theme.teal
 
@@ -58,7 +58,7 @@ Popup {
             id: goalHints
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 130
+            y: 110
             spacing: 10
         }
     }
