@@ -204,13 +204,17 @@ TEST_F(LevelFlow, AnUnlimitedBoosterThatRunsOutIsPutBackAndALockedOneTellsItsLev
     EXPECT_EQ(Count(BoosterX2Coins), 2);
 }
 
-TEST_F(LevelFlow, WithoutLivesNothingStarts) {
+TEST_F(LevelFlow, WithoutLivesNothingStartsUntilThereAreSome) {
     OfferLevel({.levelOrder = 12, .items = {{Life, 0}}});
     game->Tap("playButton");
-    game->Wait(1s);
+    game->Until("BuyLivesPopup");
     EXPECT_THAT(Events("no lives"), ElementsAre(Json{{"place", "LevelStartPopup"}}));
-    EXPECT_TRUE(game->IsOpen("LevelStartPopup"));
     EXPECT_EQ(Profile().GetWorldProgression().levelProgress.attempt, 0);
+
+    game->Tap("closeButton");
+    game->Finish(Inventory().MakeInventoryTransaction(Life, 1));
+    Play();
+    EXPECT_EQ(Count(Life), 0);
 }
 
 TEST_F(LevelFlow, UnlimitedLivesStartALevelWhoseHintsFlyToTheirWidgets) {
