@@ -1,7 +1,10 @@
 #include "lobby/LobbyModuleGlobalInstaller.h"
 
 #include "lobby/LobbyPresenter.h"
+#include "lobby/completion/CongratsWorldPopupPresenter.h"
+#include "lobby/completion/WorldCompletedPopupPresenter.h"
 #include "lobby/lives/MoreLivesPopupPresenter.h"
+#include "lobby/map/WorldMapPopupPresenter.h"
 #include "lobby/proposal/UpgradeProposalPopupPresenter.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "lobby/settings/SettingsPopupPresenter.h"
@@ -63,6 +66,17 @@ void InstallPanelPopups(Container& root, Container& module) {
     BindViews<MoreLivesPopupView, UpgradeProposalPopupView, SettingsPopupView, SettingsSupportPanel>(root);
 }
 
+void InstallCompletion(Container& root, Container& module) {
+    BindRoute<WorldCompletedPopupPresenter>(root, module, NavigationRoutes::CompletedWorldPopup);
+    BindRoute<CongratsWorldPopupPresenter>(root, module, NavigationRoutes::CongratsWorldPopup);
+    BindViews<WorldCompletedPopupView, CongratsWorldPopupView, WorldRewardItem>(root);
+}
+
+void InstallMap(Container& root, Container& module) {
+    BindRoute<WorldMapPopupPresenter>(root, module, NavigationRoutes::MapWordsPopup);
+    BindViews<WorldMapPopupView, WorldPreviewItemView>(root);
+}
+
 void InstallUpdates(Container& root, Container& module) {
     using namespace navigation;
     BindRoute<UpgradeAppPresenter>(root, module, NavigationRoutes::UpgradeAppPopup);
@@ -81,6 +95,8 @@ void LobbyModuleGlobalInstaller::Install(Container& root, Container& module) con
     InstallPanels(root, module);
     InstallShowcase(root, module);
     InstallPanelPopups(root, module);
+    InstallCompletion(root, module);
+    InstallMap(root, module);
     InstallUpdates(root, module);
 }
 

@@ -131,7 +131,7 @@ TEST_F(Upgrades, WhenTheLevelsRunOutTheMissingHammersAreGivenOnce) {
 }
 
 TEST_F(Upgrades, TheLastWorldEndsUnderConstruction) {
-    StartAs({.levelOrder = 75, .adjustProgression = [](auto& progression) {
+    StartAs({.levelOrder = 75, .items = {{"world/sushi", 1}}, .adjustProgression = [](auto& progression) {
                  ++progression.levelProgress.level;
                  for (const std::string item : {"showcase", "counter", "table", "lantern", "bonsai"}) {
                      progression.upgradeProgress.push_back({"item/sushi/" + item, 3});

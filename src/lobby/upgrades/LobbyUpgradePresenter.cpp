@@ -65,6 +65,7 @@ Task<> LobbyUpgradePresenter::InitModel(player::WorldProgression worldProgress) 
     worldUpgradeModel.Reset();
     worldUpgradeModel.ItemsProgress.Set(worldProgress.upgradeProgress);
     const int hammers = co_await inventory.GetCount(Hammer);
+    isWorldMarkedCompleted = co_await inventory.GetCount(worldProgress.currentWorld) > 0;
 
     std::vector<WorldUpgradeModel::UpgradableItemState> states;
     for (const std::string& id : worldModel.WorldConfig.Value()->upgradableItems) {
@@ -83,8 +84,9 @@ void LobbyUpgradePresenter::InjectTo(const ViewRef<LobbyView>& lobby, const View
     SubscribeEvents();
     TaskHelpers::Run(RefreshStates());
 
-    // The player bought everything, and left before moving on.
-    if (worldUpgradeModel.IsMaxLevelsUpgrade() && !worldModel.IsLastWorld(sequenceCollection)) {
+    // The player bought everything, and left before taking the world's rewards.
+    const bool isSettled = worldModel.IsLastWorld(sequenceCollection) && isWorldMarkedCompleted;
+    if (worldUpgradeModel.IsMaxLevelsUpgrade() && !isSettled) {
         TransitToNextWorld();
     }
 }

@@ -57,6 +57,7 @@ private:
 
     ViewRef<LobbyView> lobbyView;
     ViewRef<WorldView> worldView;
+    bool isWorldMarkedCompleted = false;
 };
 
 } // namespace dishwave::lobby

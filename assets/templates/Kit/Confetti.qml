@@ -1,5 +1,5 @@
 import QtQuick
-import Kit
+import Engine
 
 // Two handfuls of paper, shot up from the screen's sides, that flutter down once.
 Animator {

@@ -1,0 +1,54 @@
+// A chest that opens and lets a finished world's rewards fly out.
+#pragma once
+
+#include "catalogue/interfaces/SeveralItem.h"
+#include "navigation/interfaces/PopupView.h"
+
+namespace dishwave::lobby {
+
+struct WorldReward {
+    catalogue::SeveralItem item;
+    Sprite icon;
+};
+
+class WorldRewardItem final : public View {
+public:
+    void SetViewEntity(const WorldReward& reward) const;
+
+private:
+    Image rewardImage = Field("rewardImage");
+    Label rewardAmount = Field("rewardAmount");
+    Transform infinitySymbol = Field("infinitySymbol");
+};
+
+class CongratsWorldPopupView final : public navigation::PopupView {
+public:
+    Event<> OpeningStart;
+    // Raised when the last reward has faded.
+    Event<> OnContinue;
+
+    void InstantiateRewards(const std::vector<WorldReward>& rewards);
+
+private:
+    // The places for so many rewards.
+    struct RewardPosition {
+        explicit RewardPosition(const FieldValue& layout)
+            : amount(layout["amount"]), points(layout["points"].As<std::vector<Transform>>()) {}
+
+        int amount;
+        std::vector<Transform> points;
+    };
+
+    void OnCreated() override;
+    void FlyRewards();
+    void OnPressContinue();
+
+    Button continueButton = Field("continueButton");
+    Animator animator = Field("animator");
+    Transform containerRewards = Field("containerRewards");
+    Template rewardPrefab = Field("rewardPrefab");
+    std::vector<RewardPosition> rewardPositions = Field("rewardPositions");
+    std::vector<ViewRef<WorldRewardItem>> cashedItems;
+};
+
+} // namespace dishwave::lobby

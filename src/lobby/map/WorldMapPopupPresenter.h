@@ -1,0 +1,33 @@
+// Shows where the player is among the worlds, and presents a move to a new one, once.
+#pragma once
+
+#include "lobby/LobbyPopupPresenter.h"
+#include "lobby/map/WorldMapPopupView.h"
+#include "lobby/upgrades/WorldUpgradeModel.h"
+#include "player/interfaces/IUserProfile.h"
+
+namespace dishwave::lobby {
+
+class WorldMapPopupPresenter final : public LobbyPopupPresenter<WorldMapPopupView> {
+public:
+    WorldMapPopupPresenter(player::IUserProfile& userProfile,
+                           const catalogue::WorldsSequenceCollection& worldsSequenceCollection,
+                           const catalogue::WorldCollection& worldCollection,
+                           const WorldUpgradeModel& worldUpgradeModel)
+        : userProfile(userProfile), worldsSequenceCollection(worldsSequenceCollection),
+          worldCollection(worldCollection), worldUpgradeModel(worldUpgradeModel) {}
+
+private:
+    [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Lobby/LevelsWordMapPopup/WorldMapPopup"; }
+    void AfterSpawn() override;
+    Task<> OnClose() override;
+
+    [[nodiscard]] WorldMapViewEntity CreateViewEntity(const player::WorldProgression& progression) const;
+
+    player::IUserProfile& userProfile;
+    const catalogue::WorldsSequenceCollection& worldsSequenceCollection;
+    const catalogue::WorldCollection& worldCollection;
+    const WorldUpgradeModel& worldUpgradeModel;
+};
+
+} // namespace dishwave::lobby
