@@ -1,4 +1,3 @@
-#include "lobby/upgrades/WorldUpgradeModel.h"
 #include "lobby/world/WorldView.h"
 #include "support/Journey.h"
 
@@ -22,7 +21,7 @@ class Upgrades : public Journey {
 protected:
     void StartUpgrading(int hammers, const Levels& levels = {}) {
         StartAs({.items = {{Hammer, hammers}}, .adjustProgression = [=](auto& p) { p.upgradeProgress = levels; }});
-        game->Get<lobby::WorldUpgradeModel>("Lobby  module").IsUpgradingStateActive.Set(true);
+        game->Tap("upgradeButton");
         game->Wait(2s);
     }
 
@@ -111,10 +110,10 @@ TEST_F(Upgrades, TheLastLevelCompletesTheWorldEvenIfTheGameEndsFirst) {
     game->Tap("itemUpgradeButton");
     game->Wait(1s);
     EXPECT_FALSE(game->FindTappable("backButton"));
-    EXPECT_FALSE(log.Has("CompletedWorldPopup"));
+    EXPECT_FALSE(game->IsOpen("CompletedWorldPopup"));
 
     Restart();
-    EXPECT_TRUE(log.Has("CompletedWorldPopup"));
+    EXPECT_TRUE(game->IsOpen("CompletedWorldPopup"));
     EXPECT_FALSE(IsShown("topPanel"));
     EXPECT_EQ(Count(Hammer), 0);
 }
@@ -139,7 +138,7 @@ TEST_F(Upgrades, TheLastWorldEndsUnderConstruction) {
              }});
     EXPECT_THAT(TextOf("cloudText"), HasSubstr("wait for updates"));
     EXPECT_THAT(Events("no more worlds"), SizeIs(1));
-    EXPECT_FALSE(log.Has("CompletedWorldPopup"));
+    EXPECT_FALSE(game->IsOpen("CompletedWorldPopup"));
 }
 
 } // namespace
