@@ -50,7 +50,7 @@ Popup {
             id: trophy
 
             x: -width / 2
-            y: -310
+            y: -330
             width: 340
             source: "icons/trophy"
             scale: Motion.spring(Motion.span(prize.arrival, 0.25, 0.7))

@@ -30,11 +30,11 @@ Popup {
             Picture { anchors.centerIn: parent; width: 370; source: "icons/rays"; tint: "white" }
             Picture {
                 anchors.centerIn: parent
-                width: 290
+                width: 330
                 source: "icons/life"
                 scale: Motion.keys(beating.progress, [[0, 1], [0.1, 1.07], [0.2, 1], [0.3, 1.05], [0.45, 1]])
 
-                Label { id: lives; anchors.centerIn: parent; anchors.verticalCenterOffset: -12; size: 140; text: "2" }
+                Label { id: lives; anchors.centerIn: parent; anchors.verticalCenterOffset: 28; size: 124; text: "2" }
             }
         }
         Row {

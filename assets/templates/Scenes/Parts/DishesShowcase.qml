@@ -27,7 +27,7 @@ Item {
         property int tooltipType
         property Item tooltipText: label
 
-        y: 66
+        y: 20
         visible: false
     }
 

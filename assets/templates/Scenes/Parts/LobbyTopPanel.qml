@@ -39,11 +39,13 @@ Item {
         y: 18
         width: 340
         picture: "icons/life"
+        counter.icon.scale: 1.2
+        counter.icon.sharpness: 1.2
         // Its own label would pop at every tick of the clock.
         counter.label.visible: false
 
-        Label { id: lives; width: 104; height: 116; size: 54; text: "5" }
-        Picture { id: infinity; x: 17; y: 24; width: 70; source: "icons/infinity"; visible: false }
+        Label { id: lives; y: 34; width: 104; height: 70; size: 50; text: "5" }
+        Picture { id: infinity; x: 14; y: 32; width: 76; source: "icons/infinity"; visible: false }
         InkLabel {
             id: timer
 

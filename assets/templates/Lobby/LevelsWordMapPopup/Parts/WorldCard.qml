@@ -21,6 +21,7 @@ Item {
     readonly property bool isStruck: completing.progress > 0.75 || unlocking.progress > 0.45
 
     onIsStruckChanged: if (isStruck) stars.burst()
+    z: hint.visible ? 1 : 0
     width: 1080
     height: 800
 
@@ -115,6 +116,17 @@ Item {
             }
         }
         Sparks { id: stars; anchors.centerIn: press; pictures: ["icons/star", "icons/spark"]; count: 20; sparkSize: 90; reach: 520; duration: 1 }
-        Bubble { id: hint; x: island.width / 2; y: 170; visible: false; text: "Finish the restaurants before this one to open it!" }
+        Panel {
+            id: hint
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 570
+            width: 620
+            height: 150
+            visible: false
+            scale: Motion.play(shaking, [[0, 0.8], [0.4, 1.06], [0.7, 1]], 1)
+
+            InkLabel { anchors.centerIn: parent; width: 560; size: 44; wrap: true; text: "Finish the restaurants before this one to open it!" }
+        }
     }
 }
