@@ -43,10 +43,7 @@ void CongratsWorldPopupView::InstantiateRewards(const std::vector<WorldReward>& 
 
 void CongratsWorldPopupView::FlyRewards() {
     continueButton.SetInteractable(true);
-    const auto fitting = std::ranges::find_if(
-        rewardPositions, [this](const RewardPosition& layout) { return layout.amount >= std::ssize(cashedItems); });
-    const std::vector<Transform>& points =
-        (fitting != rewardPositions.end() ? *fitting : rewardPositions.back()).points;
+    const std::vector<Transform>& points = PointsFor(rewardPositions, std::ssize(cashedItems));
 
     for (std::size_t index = 0; index < cashedItems.size(); ++index) {
         const Transform& item = cashedItems[index];

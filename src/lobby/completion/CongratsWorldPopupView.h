@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/interfaces/SeveralItem.h"
+#include "framework/interfaces/RewardPosition.h"
 #include "navigation/interfaces/PopupView.h"
 
 namespace dishwave::lobby {
@@ -30,15 +31,6 @@ public:
     void InstantiateRewards(const std::vector<WorldReward>& rewards);
 
 private:
-    // The places for so many rewards.
-    struct RewardPosition {
-        explicit RewardPosition(const FieldValue& layout)
-            : amount(layout["amount"]), points(layout["points"].As<std::vector<Transform>>()) {}
-
-        int amount;
-        std::vector<Transform> points;
-    };
-
     void OnCreated() override;
     void FlyRewards();
     void OnPressContinue();

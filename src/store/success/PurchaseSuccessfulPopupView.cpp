@@ -45,10 +45,7 @@ void PurchaseSuccessfulPopupView::ShowIcons(bool areShown) const {
 void PurchaseSuccessfulPopupView::SetView(const std::vector<PicturedItem>& entries) {
     const auto isCoins = [](const PicturedItem& entry) { return entry.item.itemId == catalogue::KnownItems::Coin; };
     const auto iconCount = std::ssize(entries) - std::ranges::count_if(entries, isCoins);
-    const auto fitting =
-        std::ranges::find_if(rewardPositions, [&](const auto& any) { return any.amount >= iconCount; });
-    const std::vector<Transform>& points =
-        (fitting != rewardPositions.end() ? *fitting : rewardPositions.back()).points;
+    const std::vector<Transform>& points = PointsFor(rewardPositions, iconCount);
 
     std::size_t placed = 0;
     for (const PicturedItem& entry : entries) {

@@ -1,6 +1,7 @@
 // What was bought: the coins as a number, and everything else as icons that fly to their places.
 #pragma once
 
+#include "framework/interfaces/RewardPosition.h"
 #include "navigation/interfaces/PopupView.h"
 #include "store/popup/StoreViewEntity.h"
 
@@ -25,15 +26,6 @@ public:
     Event<> OnOkButtonClicked;
 
 private:
-    // Where so many icons go.
-    struct RewardPosition {
-        explicit RewardPosition(const FieldValue& layout)
-            : amount(layout["amount"]), points(layout["points"].As<std::vector<Transform>>()) {}
-
-        int amount;
-        std::vector<Transform> points;
-    };
-
     void OnCreated() override;
     void ShowIcons(bool areShown) const;
 
