@@ -3,6 +3,7 @@
 #include "gameplay/board/InstallBoard.h"
 #include "gameplay/board/InstallWidgets.h"
 #include "gameplay/flow/InstallFlow.h"
+#include "gameplay/flow/tutorials/InstallTutorials.h"
 #include "gameplay/rules/InstallRules.h"
 
 namespace dishwave::gameplay {
@@ -12,6 +13,7 @@ void GameplayModuleGlobalInstaller::Install(Container& root, Container& module) 
     InstallBoard(root, module);
     InstallWidgets(root, module);
     InstallFlow(root, module);
+    InstallTutorials(root, module);
 }
 
 } // namespace dishwave::gameplay

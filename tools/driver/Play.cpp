@@ -96,7 +96,7 @@ private:
             DragTopCard(driver, deck, fits ? SwipeDirection::Up : SwipeDirection::Down);
             return true;
         }
-        // A booster's tutorial borrows its button from the board.
+        // A booster's tutorial lays a twin over its button.
         for (const auto& button : driver.GetStage().FindViews<BoosterButtonView>()) {
             if (!IsWithin(button, driver.GetStage().Scene()) && driver.TakesTouch(button)) {
                 driver.Tap(button);

@@ -49,12 +49,14 @@ Item {
     }
 
     Item {
+        id: speedScaleSlot
+
         x: 25
         y: topPanel.height + 60
         width: 130
         height: bottomPanel.y - y - 150
 
-        SpeedScale { id: speedScale; height: parent.height }
+        SpeedScale { id: speedScale; height: speedScaleSlot.height }
     }
     Item {
         x: board.middle - width / 2

@@ -9,6 +9,7 @@
 #include "gameplay/board/scales/GiftScalePresenter.h"
 #include "gameplay/board/scales/SpeedScalePresenter.h"
 #include "gameplay/flow/hints/GoalHintPopupView.h"
+#include "gameplay/flow/tutorials/TutorialTriggers.h"
 #include "navigation/interfaces/NavigationParams.h"
 #include "navigation/interfaces/NavigationRoutes.h"
 #include "platform/log/Log.h"
@@ -32,10 +33,12 @@ GameplayPresenter::GameplayPresenter(IGameplayLoader& loader, IGameplayManager& 
                                      LevelWinRecorder& winRecorder, std::shared_ptr<BoardPresenter> board,
                                      std::shared_ptr<GoalsAndLimitsPresenter> goalsAndLimits,
                                      std::shared_ptr<GiftScalePresenter> giftScale,
-                                     std::shared_ptr<SpeedScalePresenter> speedScale)
+                                     std::shared_ptr<SpeedScalePresenter> speedScale,
+                                     std::shared_ptr<TutorialTriggers> tutorials)
     : loader(loader), manager(manager), stage(stage), haptics(haptics), userProfile(userProfile), inventory(inventory),
       audio(audio), gameState(gameState), levelConfig(levelConfig), winRecorder(winRecorder), board(std::move(board)),
-      goalsAndLimits(std::move(goalsAndLimits)), giftScale(std::move(giftScale)), speedScale(std::move(speedScale)) {}
+      goalsAndLimits(std::move(goalsAndLimits)), giftScale(std::move(giftScale)), speedScale(std::move(speedScale)),
+      tutorials(std::move(tutorials)) {}
 
 Task<> GameplayPresenter::AfterInit() {
     gameState.Reset();
@@ -72,6 +75,7 @@ Task<> GameplayPresenter::OpenLevel(CancellationToken whileOpen) {
 
     manager.StartLevel();
     board->OnLevelStarted();
+    TaskHelpers::Run(tutorials->CheckForLaunchTutorials());
 }
 
 Task<> GameplayPresenter::BuildBoard(CancellationToken /*whileOpen*/) {
@@ -97,6 +101,7 @@ Task<> GameplayPresenter::ShowGoalHints(CancellationToken /*whileOpen*/) {
 
 void GameplayPresenter::Subscribe() {
     board->Subscribe();
+    tutorials->Watch(*board);
     RecipesPresenter& recipes = board->GetRecipes();
     Listen(recipes.OnHeartsAnimationFinished, [this] { goalsAndLimits->OnHeartsAnimationFinishedHandler(); });
     Listen(recipes.OnRecipesAnimationFinished, [this] { goalsAndLimits->OnRecipesAnimationFinishedHandler(); });

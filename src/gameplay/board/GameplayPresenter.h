@@ -17,6 +17,7 @@ class GiftScalePresenter;
 class GoalsAndLimitsPresenter;
 class LevelWinRecorder;
 class SpeedScalePresenter;
+class TutorialTriggers;
 
 class GameplayPresenter final : public navigation::NavigationRoutePresenter {
 public:
@@ -24,7 +25,8 @@ public:
                       player::IUserProfile& userProfile, player::IInventory& inventory, audio::IAudioManager& audio,
                       GameStateModel& gameState, const LevelConfigModel& levelConfig, LevelWinRecorder& winRecorder,
                       std::shared_ptr<BoardPresenter> board, std::shared_ptr<GoalsAndLimitsPresenter> goalsAndLimits,
-                      std::shared_ptr<GiftScalePresenter> giftScale, std::shared_ptr<SpeedScalePresenter> speedScale);
+                      std::shared_ptr<GiftScalePresenter> giftScale, std::shared_ptr<SpeedScalePresenter> speedScale,
+                      std::shared_ptr<TutorialTriggers> tutorials);
 
 private:
     Task<> AfterInit() override;
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<GoalsAndLimitsPresenter> goalsAndLimits;
     std::shared_ptr<GiftScalePresenter> giftScale;
     std::shared_ptr<SpeedScalePresenter> speedScale;
+    std::shared_ptr<TutorialTriggers> tutorials;
 
     // The very first level after installation costs no life.
     bool isFirstLaunch = false;

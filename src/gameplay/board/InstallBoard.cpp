@@ -12,6 +12,7 @@
 #include "gameplay/board/recipes/RecipesPresenter.h"
 #include "gameplay/board/scales/GiftScalePresenter.h"
 #include "gameplay/board/scales/SpeedScalePresenter.h"
+#include "gameplay/flow/tutorials/TutorialTriggers.h"
 #include "navigation/interfaces/BindRoute.h"
 #include "navigation/interfaces/NavigationRoutes.h"
 #include "platform/scene/BindViews.h"

@@ -31,6 +31,10 @@ public:
     void TakePlace(int row, FlightTargets targets);
 
     [[nodiscard]] const RecipeViewEntity& ViewEntity() const { return viewEntity; }
+    // Its order has arrived, and is not leaving yet.
+    [[nodiscard]] bool IsAtRest() const {
+        return mainAnimator.State() == "Intro" && mainAnimator.NormalizedTime() >= 1;
+    }
     [[nodiscard]] bool Shows(const std::string& instanceId) const;
     // Every line of the template, hidden ones included.
     [[nodiscard]] const std::vector<ViewRef<RecipeIngredientPanelView>>& InstantiatedIngredientsTransforms() const {

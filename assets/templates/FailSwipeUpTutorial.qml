@@ -1,0 +1,6 @@
+import QtQuick
+import "Parts"
+
+WrongSwipeHint {
+    view: "FailSwipeUpView"
+}
