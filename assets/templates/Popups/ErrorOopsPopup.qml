@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     view: "ErrorPopupView"
+    property Item message: message
     property Item okButton: okButton
     property Item supportButton: supportButton
     property Item closeButton: frame.closeButton
@@ -24,6 +25,8 @@ Popup {
             }
         }
         InkLabel {
+            id: message
+
             width: frame.innerWidth
             wrap: true
             text: "Something went wrong in the kitchen. Please try again in a moment."

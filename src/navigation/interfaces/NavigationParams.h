@@ -16,6 +16,7 @@ inline constexpr auto WildBooster = "WildBooster";
 inline constexpr auto LoyaltyBooster = "LoyaltyBooster";
 inline constexpr auto UndoBooster = "UndoBooster";
 inline constexpr auto LimitRecipe = "LimitRecipe";
+inline constexpr auto Message = "Message";
 inline constexpr auto Lose = "Lose";
 inline constexpr auto SwitchToCache = "SwitchToCache";
 inline constexpr auto BoostersToConsume = "BoostersToConsume";

@@ -3,6 +3,7 @@
 #include "platform/billing/TillSheetView.h"
 #include "platform/device/Files.h"
 #include "platform/device/JsonReader.h"
+#include "platform/device/LossNote.h"
 #include "platform/device/Secrets.h"
 #include "platform/log/Log.h"
 
@@ -53,6 +54,7 @@ void SandboxTill::LoadUnfinished() {
             unfinished.push_back({saved["productId"].Text(), saved["transactionId"].Text(), saved["receipt"].Text()});
         } catch (const JsonError& error) {
             SetAside(file, error.what());
+            LossNote::Leave(folders.data, "The receipt of an unfinished purchase is damaged.");
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
+#include "platform/device/LossNote.h"
 #include "platform/device/Secrets.h"
 
 namespace dishwave::inline platform {
@@ -25,8 +26,12 @@ std::optional<std::string> ReadId(const std::filesystem::path& file) {
 DeviceId::DeviceId(const Folders& folders) {
     const std::filesystem::path file = folders.data / "device-id";
     const std::filesystem::path spareFile = folders.data / "device-id.spare";
+    const bool hadId = ReadFile(file) || ReadFile(spareFile);
     const auto id = ReadId(file);
     const auto spare = ReadId(spareFile);
+    if (hadId && !id && !spare) {
+        LossNote::Leave(folders.data, "The device id is damaged, and without it the account is out of reach.");
+    }
     value = id.value_or(spare.value_or(SecureToken()));
     if (id != value) {
         WriteFileAtomically(file, value);

@@ -18,12 +18,12 @@ namespace {
 
 constexpr auto firstLoadRetryTime = 2s;
 
-void LogRequest(const std::vector<SeveralItem>& items) {
+void LogTransaction(std::string_view state, const std::vector<SeveralItem>& items) {
     std::string entries;
     for (const SeveralItem& item : items) {
         entries += fmt::format("{}{}:{}", entries.empty() ? "" : ", ", item.itemId, item.amount);
     }
-    Log::Info("#Inventory# Requested transaction: {}", entries);
+    Log::Info("#Inventory# {} transaction: {}", state, entries);
 }
 
 RecordTexts RecordsOf(const Deal& deal) {
@@ -126,7 +126,7 @@ Task<VirtualCurrencyRechargeTime> Inventory::GetLifeRechargeTime() {
 }
 
 Task<bool> Inventory::MakeInventoryTransaction(std::vector<SeveralItem> items) {
-    LogRequest(items);
+    LogTransaction("Requested", items);
     co_await SafeCheckInventory();
     co_return Apply(items, {});
 }
@@ -136,7 +136,7 @@ bool Inventory::MakeDeal(const Deal& deal) {
     if (!IsInitialized()) {
         throw std::logic_error("A deal needs the inventory to be initialized.");
     }
-    LogRequest(deal.items);
+    LogTransaction("Requested", deal.items);
     return Apply(deal.items, RecordsOf(deal));
 }
 
@@ -144,6 +144,7 @@ bool Inventory::Apply(const std::vector<SeveralItem>& items, const RecordTexts& 
     if (!holdings.Record(items, records)) {
         return false;
     }
+    LogTransaction("Accepted", items);
     // From here on the deal stands: were the game to end, the next start would take the records from the ledger.
     if (!records.empty()) {
         userProfile.SetAll(records);

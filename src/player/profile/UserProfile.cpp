@@ -1,6 +1,7 @@
 #include "player/profile/UserProfile.h"
 
 #include "framework/interfaces/TaskHelpers.h"
+#include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Waits.h"
 #include "player/account/DebugMode.h"
@@ -20,7 +21,7 @@ void LogFailure(const BackendError& error) {
 }
 
 template <class Record>
-Record GetFromJson(const RecordTexts& texts) {
+Record GetFromJson(const RecordTexts& texts, const Folders& folders) {
     const Record defaultValue;
     const std::string name = NameOf(defaultValue);
     if (const auto text = texts.find(name); text != texts.end() && text->second.size() > longestBlankRecord) {
@@ -29,7 +30,7 @@ Record GetFromJson(const RecordTexts& texts) {
             Log::Info("Successfully loaded {} with data {}", name, ToText(record));
             return record;
         } catch (const std::exception& error) {
-            Log::Error("The stored {} cannot be read: {}", name, error.what());
+            LossNote::Leave(folders.data, fmt::format("The stored {} cannot be read: {}", name, error.what()));
         }
     }
     Log::Info("Successfully loaded default value for {} with data {}", name, ToText(defaultValue));
@@ -40,9 +41,9 @@ Record GetFromJson(const RecordTexts& texts) {
 
 UserProfile::UserProfile(PlayFabAuthModule& auth, DebugMode& debugMode, const catalogue::WorldCollection& worlds,
                          IAnalytics& analytics, IAppsFlyerAnalytics& appsFlyerAnalytics, BackendClient& backend,
-                         PendingRecords& pending)
+                         PendingRecords& pending, const Folders& folders)
     : auth(auth), debugMode(debugMode), worlds(worlds), analytics(analytics), appsFlyerAnalytics(appsFlyerAnalytics),
-      backend(backend), pending(pending) {}
+      backend(backend), pending(pending), folders(folders) {}
 
 Event<BackendErrorCode>& UserProfile::OnAuthFailed() {
     return auth.OnLoginFailed;
@@ -81,7 +82,7 @@ Task<> UserProfile::Load() {
     RecordTexts texts = pending.All();
     co_await UploadCachedData();
     texts.merge(co_await Download());
-    ForEachRecord(records, [&]<class Record>(Record& record) { record = GetFromJson<Record>(texts); });
+    ForEachRecord(records, [&]<class Record>(Record& record) { record = GetFromJson<Record>(texts, folders); });
 
     isInited = true;
     UpdateUserTesterState();

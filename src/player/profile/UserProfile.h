@@ -18,7 +18,7 @@ class UserProfile final : public IUserProfile, public FlowOwner {
 public:
     UserProfile(PlayFabAuthModule& auth, DebugMode& debugMode, const catalogue::WorldCollection& worlds,
                 IAnalytics& analytics, IAppsFlyerAnalytics& appsFlyerAnalytics, BackendClient& backend,
-                PendingRecords& pending);
+                PendingRecords& pending, const Folders& folders);
 
     [[nodiscard]] Event<BackendErrorCode>& OnAuthFailed() override;
     Task<> Initialize() override;
@@ -69,6 +69,7 @@ private:
     IAppsFlyerAnalytics& appsFlyerAnalytics;
     BackendClient& backend;
     PendingRecords& pending;
+    const Folders& folders;
     AllRecords records;
     std::optional<Task<>> load;
     bool isInited = false;

@@ -1,6 +1,7 @@
 #include "player/storage/GuardedFile.h"
 
 #include "platform/device/Files.h"
+#include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 
 #include <fstream>
@@ -32,13 +33,16 @@ std::optional<std::string> ReadChecked(const std::filesystem::path& file, const 
 } // namespace
 
 GuardedFile::GuardedFile(const std::filesystem::path& dataFolder, const std::filesystem::path& name)
-    : file(dataFolder / name), spare(dataFolder / spareFolder / name.filename()) {}
+    : dataFolder(dataFolder), file(dataFolder / name), spare(dataFolder / spareFolder / name.filename()) {}
 
 std::optional<std::string> GuardedFile::Read(const Check& check) const {
     try {
         auto text = ReadChecked(file, check);
         if (text) {
             WriteSpare(*text);
+        } else if (std::filesystem::exists(spare)) {
+            // The game itself removes the twin first.
+            return Restore("it is missing", check);
         }
         return text;
     } catch (const std::exception& damage) {
@@ -65,7 +69,10 @@ std::optional<std::string> GuardedFile::Restore(const std::string& damage, const
     std::optional<std::string> text;
     Attempt([&] { text = ReadChecked(spare, check); });
     Attempt([&] { SetAside(file, damage); });
-    if (text && Attempt([&] { WriteFileAtomically(file, *text); })) {
+    if (!text) {
+        RemoveSpare();
+        LossNote::Leave(dataFolder, file.string() + " is lost, and so is its spare copy.");
+    } else if (Attempt([&] { WriteFileAtomically(file, *text); })) {
         Log::Warning("{} was restored from its spare copy.", file.string());
     }
     return text;

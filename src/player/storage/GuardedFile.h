@@ -18,7 +18,8 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file; }
 
-    // A damaged file is set aside and restored from its twin. Nothing when there is no file, or both are damaged.
+    // A damaged file is set aside and restored from its twin. Nothing when there never was a file, or when both are
+    // damaged, of which the player will be told.
     [[nodiscard]] std::optional<std::string> Read(const Check& check) const;
 
     // Both are false when the file is still as it was.
@@ -30,6 +31,7 @@ private:
     void WriteSpare(const std::string& text) const;
     void RemoveSpare() const;
 
+    std::filesystem::path dataFolder;
     std::filesystem::path file;
     std::filesystem::path spare;
 };

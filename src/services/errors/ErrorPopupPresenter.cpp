@@ -10,6 +10,9 @@ void ErrorPopupPresenter::AfterSpawn() {
     analytics->SendEvent(AnalyticEventNames::ErrorHappened, AnalyticParametersNames::ErrorType,
                          ToString(ErrorTypes::oops));
 
+    if (const auto message = GetRouteParameter<std::string>(navigation::NavigationParams::Message); !message.empty()) {
+        popupView->SetMessage(message);
+    }
     Listen(popupView->OnSupportPressed, [this] {
         supportMail.Compose();
         audioManager->PlaySound(audio::AudioNames::GeneralTap);

@@ -10,6 +10,9 @@ public:
     // With the name of the button that was used.
     Event<std::string> OnClosePressed;
 
+    // In place of the general apology.
+    void SetMessage(const std::string& text) const { message.SetPlainText(text); }
+
 private:
     void OnCreated() override {
         Forward(supportButton.Clicked(), OnSupportPressed);
@@ -17,6 +20,7 @@ private:
         Listen(closeButton.Clicked(), [this] { OnClosePressed("CloseButton"); });
     }
 
+    Label message = Field("message");
     Button okButton = Field("okButton");
     Button supportButton = Field("supportButton");
     Button closeButton = Field("closeButton");

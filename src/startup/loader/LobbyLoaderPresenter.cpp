@@ -1,6 +1,7 @@
 #include "startup/loader/LobbyLoaderPresenter.h"
 
 #include "framework/interfaces/TaskHelpers.h"
+#include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 #include "player/interfaces/AnalyticsSender.h"
 #include "player/interfaces/ClaimCachedRewards.h"
@@ -27,16 +28,22 @@ constexpr auto stallCheckInterval = 10s;
 constexpr auto backendPatience = 30s;
 constexpr auto closingDelay = 1s;
 
+constexpr auto lossMessage = "Your saved game was damaged. We rescued what we could, but some progress may be missing.";
+
 } // namespace
 
-LobbyLoaderPresenter::LobbyLoaderPresenter(
-    IUserProfile& userProfile, IInventory& inventory, IAppsFlyerAnalytics& appsFlyerAnalytics,
-    WorldSelectionHelper& worldSelectionHelper, const catalogue::WorldCollection& worlds,
-    const store::IStoreProvider& storeProvider, const ClientVersionCheck& versionCheck,
-    services::IInternetConnectionChecker& connectionChecker, Preferences& preferences, const Clock& clock)
+LobbyLoaderPresenter::LobbyLoaderPresenter(IUserProfile& userProfile, IInventory& inventory,
+                                           IAppsFlyerAnalytics& appsFlyerAnalytics,
+                                           WorldSelectionHelper& worldSelectionHelper,
+                                           const catalogue::WorldCollection& worlds,
+                                           const store::IStoreProvider& storeProvider,
+                                           const ClientVersionCheck& versionCheck,
+                                           services::IInternetConnectionChecker& connectionChecker,
+                                           Preferences& preferences, const Folders& folders, const Clock& clock)
     : userProfile(userProfile), inventory(inventory), appsFlyerAnalytics(appsFlyerAnalytics),
       worldSelectionHelper(worldSelectionHelper), worlds(worlds), storeProvider(storeProvider),
-      versionCheck(versionCheck), connectionChecker(connectionChecker), preferences(preferences), clock(clock) {}
+      versionCheck(versionCheck), connectionChecker(connectionChecker), preferences(preferences), folders(folders),
+      clock(clock) {}
 
 void LobbyLoaderPresenter::AfterSpawn() {
     Listen(userProfile.OnAuthFailed(), [this](BackendErrorCode errorCode) { OnAuthFailed(errorCode); });
@@ -93,6 +100,13 @@ void LobbyLoaderPresenter::ShowConnectionPopup() {
     }
 }
 
+Task<> LobbyLoaderPresenter::TellOfLoss() {
+    const NavigateRequest request{.parameters = {{NavigationParams::Message, std::string(lossMessage)}},
+                                  .popupLayer = PopupLayer::Top};
+    co_await navigation->NavigateAndWaitForClose(NavigationRoutes::ErrorPopup, request);
+    LossNote::Remove(folders.data);
+}
+
 Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     loaderSpeedCoeficient = waitingSpeed;
     TaskHelpers::Run(LoadProgress(waitingFill, WhileOpen()));
@@ -112,6 +126,9 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
         co_return;
     }
     waiting.Cancel();
+    if (LossNote::IsLeft(folders.data)) {
+        co_await TellOfLoss();
+    }
     loaderSpeedCoeficient = finishingSpeed;
     co_await LoadProgress(fullFill, WhileOpen());
     co_await LoadProperScene(startsInLevel);

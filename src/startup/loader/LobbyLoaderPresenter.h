@@ -4,6 +4,7 @@
 #pragma once
 
 #include "navigation/interfaces/PopupPresenter.h"
+#include "platform/device/Folders.h"
 #include "platform/device/Preferences.h"
 #include "player/interfaces/IAppsFlyerAnalytics.h"
 #include "player/interfaces/IInventory.h"
@@ -23,7 +24,7 @@ public:
                          player::WorldSelectionHelper& worldSelectionHelper, const catalogue::WorldCollection& worlds,
                          const store::IStoreProvider& storeProvider, const ClientVersionCheck& versionCheck,
                          services::IInternetConnectionChecker& connectionChecker, Preferences& preferences,
-                         const Clock& clock);
+                         const Folders& folders, const Clock& clock);
 
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Splash/LobbyLoaderPopup"; }
@@ -35,6 +36,7 @@ private:
     void OnAuthFailed(BackendErrorCode errorCode);
     Task<> ExplainStall(CancellationToken whileWaiting);
     void ShowConnectionPopup();
+    Task<> TellOfLoss();
 
     Task<> ProgressBarLoader();
     Task<> LoadProgress(float fillValue, CancellationToken whileOpen);
@@ -53,6 +55,7 @@ private:
     const ClientVersionCheck& versionCheck;
     services::IInternetConnectionChecker& connectionChecker;
     Preferences& preferences;
+    const Folders& folders;
     const Clock& clock;
 
     float loadingProgressValue = 0;

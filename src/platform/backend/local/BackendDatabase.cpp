@@ -1,6 +1,7 @@
 #include "platform/backend/local/BackendDatabase.h"
 
 #include "platform/device/Files.h"
+#include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 
 #include <sqlite3.h>
@@ -9,8 +10,9 @@ namespace dishwave::inline platform {
 namespace {
 
 // Times are microseconds since 1970. A new table can simply be added here.
+// IMMEDIATE, so that a database that can only be read is found out at once.
 constexpr auto schema = R"(
-    BEGIN;
+    BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS accounts (
         id TEXT PRIMARY KEY, custom_id_fingerprint TEXT NOT NULL UNIQUE,
         data_version INTEGER NOT NULL DEFAULT 0, settled_at INTEGER NOT NULL DEFAULT 0);
@@ -87,8 +89,9 @@ void BackendDatabase::Recover(const std::string& damage) {
         SetAside(file, damage);
         WriteFileAtomically(file, *spare);
         if (!Open()) {
-            Log::Error("The saved game was restored from {}, as it was when the game last started or ended.",
-                       spareFile.string());
+            LossNote::Leave(
+                file.parent_path(),
+                "The saved game was restored from its spare copy, as it was when the game last started or ended.");
             return;
         }
         SetAside(spareFile, "it is no sound database either");
@@ -102,6 +105,8 @@ void BackendDatabase::Prepare() {
     // The game forgets a change once it is confirmed, so a commit has to be on the disk by then.
     connection->exec(AreDiskFlushesSkipped() ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     connection->exec("PRAGMA journal_mode = WAL");
+    // SQLite drops a damaged journal without a word, so no commit is left to it alone.
+    connection->exec("PRAGMA wal_autocheckpoint = 1");
     connection->exec(schema);
 }
 

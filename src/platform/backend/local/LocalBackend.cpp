@@ -5,6 +5,7 @@
 #include "platform/backend/local/Holdings.h"
 #include "platform/device/Folders.h"
 #include "platform/device/IsoTime.h"
+#include "platform/device/LossNote.h"
 #include "platform/device/Secrets.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -24,7 +25,7 @@ std::string NewAccountId() {
 } // namespace
 
 LocalBackend::LocalBackend(const Folders& folders, const Clock& clock)
-    : clock(clock), title(Title::Load(folders)), tillKey(folders.data),
+    : clock(clock), dataFolder(folders.data), title(Title::Load(folders)), tillKey(folders.data),
       database(std::make_unique<BackendDatabase>(folders.data)) {}
 
 LocalBackend::~LocalBackend() = default;
@@ -95,6 +96,10 @@ LocalBackend::Json LocalBackend::LoginWithCustomID(const Call& call) {
     if (isNew) {
         if (!call.body["CreateAccount"].IfPresent(&JsonReader::Flag).value_or(false)) {
             throw BackendError{BackendErrorCode::InvalidParams, "There is no account with this custom id."};
+        }
+        // Only one device ever calls, so this one has forgotten who it was.
+        if (database->Query("SELECT 1 FROM accounts").executeStep()) {
+            LossNote::Leave(dataFolder, "The saved game belongs to a device id that is lost; a new one is begun.");
         }
         database->Execute("INSERT INTO accounts (id, custom_id_fingerprint) VALUES (?, ?)", account, fingerprint);
     }

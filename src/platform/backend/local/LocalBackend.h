@@ -55,6 +55,7 @@ private:
     [[nodiscard]] std::int64_t DataVersionOf(const std::string& account) const;
 
     const Clock& clock;
+    std::filesystem::path dataFolder;
     Title title;
     TillKey tillKey;
     std::unique_ptr<BackendDatabase> database;
