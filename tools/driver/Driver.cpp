@@ -7,13 +7,6 @@
 #include <algorithm>
 
 namespace dishwave::driver {
-namespace {
-
-constexpr Seconds longestMonkeyPause = 0.4s;
-constexpr float monkeyDragShare = 0.4F;
-constexpr float monkeyReach = 500;
-
-} // namespace
 
 bool IsWithin(Transform part, const Transform& whole) {
     while (part && part != whole) {
@@ -165,20 +158,6 @@ void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
     }
     Host().Release(to);
     Step();
-}
-
-void Driver::Monkey(Seconds duration) {
-    const Seconds due = GetClock().GameTime() + duration;
-    while (GetClock().GameTime() < due) {
-        const Vec2 size = GetStage().Size();
-        const Vec2 point{random.Range(0.0F, size.x), random.Range(0.0F, size.y)};
-        if (random.Value() < monkeyDragShare) {
-            Drag(point, point + Vec2{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)} * monkeyReach);
-        } else {
-            TapAt(point);
-        }
-        Wait(longestMonkeyPause * random.Value() * random.Value());
-    }
 }
 
 } // namespace dishwave::driver
