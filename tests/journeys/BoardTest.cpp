@@ -171,6 +171,7 @@ TEST_F(Board, AWinKeepsItsRewardsAndTheMissionInTheProfile) {
     EXPECT_EQ(mission.missionTriesCount, 0);
     game->Until(NavigationRoutes::LevelPreWinPopup.path);
     Leave();
+    EXPECT_FALSE(game->IsOpen(NavigationRoutes::LevelWinPopup.path));
 }
 
 TEST_F(Board, MistakesLoseTheLevelAndUnlimitedLivesSpareTheLife) {
@@ -308,18 +309,22 @@ TEST_F(Board, EachBoosterDoesItsWork) {
     }
 }
 
-TEST_F(Board, APauseStopsOrdersAndBombs) {
+TEST_F(Board, APauseStopsOrdersAndBombsUntilEveryCauseIsGone) {
     Prepare();
     level.blockerConfig.bombBlockerConfig = {true, 6, 2, {{1, 1}}, 1, 2};
     Begin();
     game->WaitFor([&] { return IsShown("bomb"); }, "a bomb");
     const Transform bomb = game->GetStage().FindObjects("bomb").front();
 
+    game->Tap("settingsButton");
+    game->Until(NavigationRoutes::SettingsPopup.path);
     game->GetStage().ApplicationPaused(true);
     game->Wait(0.1s);
     const Vec2 place = bomb.Position();
     const float patience = Orders()[0]->Patience();
     game->Wait(7s);
+    game->Tap("closeButton");
+    game->Wait(1s);
     EXPECT_FALSE(Deck()->DragEnable());
     EXPECT_EQ(bomb.Position(), place);
     EXPECT_EQ(Orders()[0]->Patience(), patience);
@@ -330,8 +335,20 @@ TEST_F(Board, APauseStopsOrdersAndBombs) {
     EXPECT_TRUE(bomb.IsActive());
     EXPECT_NE(bomb.Position(), place);
 
-    game->GetStage().ApplicationPaused(true);
+    game->Tap("settingsButton");
     Leave();
+}
+
+TEST_F(Board, ALevelDoesNotStartWhileTheWindowIsMinimised) {
+    Prepare();
+    Enter();
+    game->GetStage().ApplicationPaused(true);
+    game->Wait(20s);
+    EXPECT_EQ(State().state.Value(), GameState::PreLevel);
+
+    game->GetStage().ApplicationPaused(false);
+    WaitForStart();
+    EXPECT_TRUE(Deck()->DragEnable());
 }
 
 TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {

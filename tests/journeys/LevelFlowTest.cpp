@@ -42,8 +42,13 @@ protected:
         game->WaitFor([&] { return Model<GameStateModel>().IsActive(); }, "the level to be in play");
     }
 
-    void Win() {
+    void WinUntilTheCheer() {
         ASSERT_EQ(driver::PlayLevel(*game, {.secondsPerCard = 0.2s}), driver::LevelResult::Won);
+        game->Until("LevelPreWinPopup");
+    }
+
+    void Win() {
+        WinUntilTheCheer();
         game->Until("LevelWinPopup");
     }
 
@@ -273,10 +278,33 @@ TEST_F(LevelFlow, AWinMovesOnAndPaysOnceThoughTheSyncFails) {
     }
 }
 
+TEST_F(LevelFlow, AKillDuringTheCheerKeepsTheWholeWin) {
+    OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
+    const SeveralItem promised = player::FindMission(Profile().GetWorldProgression(), "13").reward;
+    Play();
+    WinUntilTheCheer();
+    std::map<std::string, int> owed{{Coin, Count(Coin)}};
+    owed[promised.itemId] += promised.amount;
+    for (const SeveralItem& reward : Profile().GetCachedRewards().cachedRewards) {
+        owed[reward.itemId] += reward.amount;
+    }
+
+    for (int restart = 0; restart < 2; ++restart) {
+        Restart();
+        game->Wait(10s);
+        EXPECT_EQ(Profile().GetWorldProgression().levelProgress.level, 14);
+        EXPECT_EQ(Profile().GetGenericData().levelsCompleted, 13);
+        EXPECT_EQ(Count(Life), 5);
+        for (const auto& [itemId, amount] : owed) {
+            EXPECT_EQ(Count(itemId), amount) << itemId;
+        }
+    }
+}
+
 TEST_F(LevelFlow, ATouchSkipsTheCheerAndPressesNothingBehindIt) {
     OfferLevel({.levelOrder = 12});
     Play();
-    Open(NavigationRoutes::LevelPreWinPopup);
+    WinUntilTheCheer();
     // Where the OK button begins to spring in.
     game->TapAt({540, 620});
     game->Wait(0.1s);

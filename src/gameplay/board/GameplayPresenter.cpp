@@ -43,6 +43,7 @@ GameplayPresenter::GameplayPresenter(IGameplayLoader& loader, IGameplayManager& 
 Task<> GameplayPresenter::AfterInit() {
     gameState.Reset();
     isFirstLaunch = GetRouteParameter<bool>(NavigationParams::FirstLaunch);
+    Listen(stage.ApplicationPaused, [this](bool isPaused) { isInBackground = isPaused; });
     // On the first launch the start-up loader stays above the curtain.
     co_await navigation->Navigate(NavigationRoutes::LevelLoadingPopup,
                                   {.parameters = {{NavigationParams::SwitchToCache, player::GameTransition::ToGame}},
@@ -72,6 +73,8 @@ Task<> GameplayPresenter::OpenLevel(CancellationToken whileOpen) {
     co_await ShowGoalHints(whileOpen);
     Subscribe();
     co_await Delay(goalHintsTime);
+    // Only a level in play can be paused, so one that nobody is watching does not start.
+    co_await WaitUntil([this] { return !isInBackground; });
 
     manager.StartLevel();
     board->OnLevelStarted();
@@ -131,9 +134,9 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
     if (state == GameState::GameWin) {
         Log::Info("Win!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());
-        winRecorder.RecordWin();
-        TaskHelpers::Run(navigation->Navigate(NavigationRoutes::LevelPreWinPopup,
-                                              {.parameters = {{NavigationParams::FirstLaunch, isFirstLaunch}}}));
+        const CurrentLevel won = winRecorder.RecordWin(!isFirstLaunch);
+        TaskHelpers::Run(
+            navigation->Navigate(NavigationRoutes::LevelPreWinPopup, {.parameters = {{wonLevelParameter, won}}}));
     } else if (state == GameState::GameLose) {
         Log::Info("Lose!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());

@@ -60,6 +60,7 @@ private:
 
     // The very first level after installation costs no life.
     bool isFirstLaunch = false;
+    bool isInBackground = false;
     // Says whether a life was taken.
     std::optional<Task<bool>> lifeConsumption;
 };

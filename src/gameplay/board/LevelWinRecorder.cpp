@@ -24,10 +24,29 @@ bool IsWon(const MissionProgressInfo& mission, UtcTime now) {
 
 } // namespace
 
-void LevelWinRecorder::RecordWin() {
+CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned) {
     ProcessRewards();
-    SetMissionCompleted();
-    CacheRewards();
+    const CachedRewards rewards = RewardsToCache();
+
+    WorldProgression progression = userProfile.GetWorldProgression();
+    const CurrentLevel won = CurrentLevel::Of(progression, worlds);
+    SetMissionCompleted(progression);
+    ++progression.levelProgress.level;
+    progression.levelProgress.attempt = 0;
+    GenericData genericData = userProfile.GetGenericData();
+    ++genericData.levelsCompleted;
+
+    Deal victory{.genericData = genericData, .cachedRewards = rewards, .worldProgression = progression};
+    if (isLifeReturned) {
+        victory.items = {{KnownItems::Life, 1}};
+    }
+    if (!inventory.MakeDeal(victory)) {
+        // The ledger cannot be saved. That costs the life, but must not cost the level.
+        userProfile.SetWorldProgression(progression);
+        userProfile.SetGenericData(genericData);
+        userProfile.SetCachedRewards(rewards);
+    }
+    return won;
 }
 
 void LevelWinRecorder::ProcessRewards() {
@@ -41,8 +60,7 @@ void LevelWinRecorder::ProcessRewards() {
     }
 }
 
-void LevelWinRecorder::SetMissionCompleted() {
-    WorldProgression progression = userProfile.GetWorldProgression();
+void LevelWinRecorder::SetMissionCompleted(WorldProgression& progression) const {
     const int index = progression.levelProgress.level - 1;
     if (index < 0 || index >= std::ssize(progression.missionsProgress)) {
         return;
@@ -51,15 +69,14 @@ void LevelWinRecorder::SetMissionCompleted() {
     mission.isRewardWon = IsWon(mission, time.Now());
     --mission.missionTriesCount;
     AnalyticsSender::SendClientCompletedAnalyticsEvent(analytics, mission);
-    userProfile.SetWorldProgression(progression);
 }
 
 // Beside any earlier rewards that could not be credited yet.
-void LevelWinRecorder::CacheRewards() {
+CachedRewards LevelWinRecorder::RewardsToCache() const {
     CachedRewards cached = userProfile.GetCachedRewards();
     std::ranges::copy_if(gameState.collectedRewards, std::back_inserter(cached.cachedRewards),
                          [](const SeveralItem& reward) { return reward.amount != 0; });
-    userProfile.SetCachedRewards(cached);
+    return cached;
 }
 
 } // namespace dishwave::gameplay

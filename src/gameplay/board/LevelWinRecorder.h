@@ -1,11 +1,14 @@
-// Writes down what a won level has earned: its rewards, which wait in the profile until the way back to the lobby,
-// and how the visitor's mission went.
+// Writes down a win the moment it happens, all in one piece, so that closing the game can neither lose the level nor
+// have it paid twice: the player moves on and has their life back, the visitor's mission is decided, and the rewards
+// wait in the profile until the way back to the lobby.
 #pragma once
 
+#include "gameplay/flow/CurrentLevel.h"
 #include "gameplay/rules/IGameplayManager.h"
 #include "gameplay/rules/state/GameStateModel.h"
 #include "gameplay/rules/state/LevelConfigModel.h"
 #include "player/interfaces/IAnalytics.h"
+#include "player/interfaces/IInventory.h"
 #include "player/interfaces/IUnbiasedTime.h"
 #include "player/interfaces/IUserProfile.h"
 
@@ -13,24 +16,28 @@ namespace dishwave::gameplay {
 
 class LevelWinRecorder {
 public:
-    LevelWinRecorder(IGameplayManager& manager, player::IUserProfile& userProfile, player::IAnalytics& analytics,
-                     player::IUnbiasedTime& time, GameStateModel& gameState, const LevelConfigModel& levelConfig)
-        : manager(manager), userProfile(userProfile), analytics(analytics), time(time), gameState(gameState),
-          levelConfig(levelConfig) {}
+    LevelWinRecorder(IGameplayManager& manager, player::IUserProfile& userProfile, player::IInventory& inventory,
+                     player::IAnalytics& analytics, player::IUnbiasedTime& time, GameStateModel& gameState,
+                     const LevelConfigModel& levelConfig, const catalogue::WorldCollection& worlds)
+        : manager(manager), userProfile(userProfile), inventory(inventory), analytics(analytics), time(time),
+          gameState(gameState), levelConfig(levelConfig), worlds(worlds) {}
 
-    void RecordWin();
+    // Returns the level that the progression has just left.
+    CurrentLevel RecordWin(bool isLifeReturned);
 
 private:
     void ProcessRewards();
-    void SetMissionCompleted();
-    void CacheRewards();
+    void SetMissionCompleted(player::WorldProgression& progression) const;
+    [[nodiscard]] player::CachedRewards RewardsToCache() const;
 
     IGameplayManager& manager;
     player::IUserProfile& userProfile;
+    player::IInventory& inventory;
     player::IAnalytics& analytics;
     player::IUnbiasedTime& time;
     GameStateModel& gameState;
     const LevelConfigModel& levelConfig;
+    const catalogue::WorldCollection& worlds;
 };
 
 } // namespace dishwave::gameplay

@@ -20,4 +20,7 @@ struct CurrentLevel {
     int attempt;
 };
 
+// The route parameter that tells the win popup which level was won: the progression has moved on by then.
+inline constexpr const char* wonLevelParameter = "WonLevel";
+
 } // namespace dishwave::gameplay

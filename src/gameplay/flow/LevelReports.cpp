@@ -69,8 +69,8 @@ void LevelReports::SendLevelStarted(const PreLevelBoosters& boosters) const {
     }
 }
 
-void LevelReports::SendLevelCompleted() const {
-    AnalyticParams params = LevelParams();
+void LevelReports::SendLevelCompleted(const CurrentLevel& won) const {
+    AnalyticParams params = AnalyticsSender::LevelParams(won.attempt, won.level, won.world);
     params.emplace_back(Names::MadeErrorsCount, gameState.errorsCount.Value());
     Append(params, SwipeParams(gameState));
     for (const catalogue::SeveralItem& item : gameState.gameItems) {
@@ -81,7 +81,8 @@ void LevelReports::SendLevelCompleted() const {
     analytics.SendEvent(AnalyticEventNames::LevelCompleted, params);
 
     attribution.SendEvent(AFInAppEventNames::LEVEL_ACHIEVED, AFInAppEventParameters::LEVEL,
-                          std::to_string(Current().level.order));
+                          std::to_string(won.level.order));
+    AnalyticsSender::SetProgressUserProperties(analytics, userProfile.GetWorldProgression(), worlds);
 }
 
 void LevelReports::SendLevelFailed() const {

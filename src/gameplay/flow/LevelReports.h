@@ -19,8 +19,8 @@ public:
           gameState(gameState), goalsAndLimits(goalsAndLimits) {}
 
     void SendLevelStarted(const PreLevelBoosters& boosters) const;
-    // Before the progression moves on.
-    void SendLevelCompleted() const;
+    // After the progression has moved on.
+    void SendLevelCompleted(const CurrentLevel& won) const;
     void SendLevelFailed() const;
     void SendLevelContinued(const Prolongation& prolongation, bool wasAskedTwice) const;
 

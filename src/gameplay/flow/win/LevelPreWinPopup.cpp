@@ -21,19 +21,20 @@ std::string LevelPreWinPopupPresenter::PopupViewPrefabKey() const {
 }
 
 void LevelPreWinPopupPresenter::AfterSpawn() {
-    Listen(popupView->OnSkipClicked, [this] { Close(); });
+    Listen(popupView->OnSkipClicked, [this] { GiveWay(); });
     TaskHelpers::Run(CloseInTime(WhileOpen()));
 }
 
 Task<> LevelPreWinPopupPresenter::CloseInTime(CancellationToken /*whileOpen*/) {
     co_await Delay(cheerDuration);
-    Close();
+    GiveWay();
 }
 
-Task<> LevelPreWinPopupPresenter::OnClose() {
+// Not on every close: a change of scene takes the cheer away with nothing to follow it.
+void LevelPreWinPopupPresenter::GiveWay() {
     TaskHelpers::Run(
         navigation->Navigate(navigation::NavigationRoutes::LevelWinPopup, {.parameters = GetAllRouteParameters()}));
-    return PopupPresenter::OnClose();
+    Close();
 }
 
 } // namespace dishwave::gameplay

@@ -23,9 +23,9 @@ private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override;
     [[nodiscard]] std::string OpeningSoundName() const override { return audio::AudioNames::WinHint; }
     void AfterSpawn() override;
-    Task<> OnClose() override;
 
     Task<> CloseInTime(CancellationToken whileOpen);
+    void GiveWay();
 
     LevelConfigModel& levelConfig;
 };

@@ -2,7 +2,6 @@
 
 #include "framework/interfaces/TaskHelpers.h"
 #include "gameplay/flow/curtain/LeaveLevel.h"
-#include "player/interfaces/AnalyticsSender.h"
 #include "player/interfaces/Missions.h"
 
 namespace dishwave::gameplay {
@@ -44,7 +43,8 @@ void LevelWinPopupPresenter::AfterSpawn() {
     Listen(popupView->OnOkPressed, [this] { CloseLevel(); });
     Listen(popupView->OnClosePressed, [this] { CloseLevel(); });
     ShowStars();
-    FinishLevel();
+    // Only now do the figures include the winning swipe.
+    reports.SendLevelCompleted(std::any_cast<CurrentLevel>(GetAllRouteParameters().at(wonLevelParameter)));
     haptics.Success();
 }
 
@@ -66,28 +66,6 @@ void LevelWinPopupPresenter::ShowStars() {
 Task<> LevelWinPopupPresenter::PlayLater(std::string sound, Seconds delay) {
     co_await Delay(delay);
     audioManager->PlaySound(sound);
-}
-
-void LevelWinPopupPresenter::FinishLevel() {
-    reports.SendLevelCompleted();
-
-    player::WorldProgression progression = userProfile.GetWorldProgression();
-    ++progression.levelProgress.level;
-    progression.levelProgress.attempt = 0;
-    player::GenericData genericData = userProfile.GetGenericData();
-    ++genericData.levelsCompleted;
-
-    player::Deal victory{.genericData = genericData, .worldProgression = progression};
-    // The very first level took no life.
-    if (!GetRouteParameter<bool>(navigation::NavigationParams::FirstLaunch)) {
-        victory.items = {{catalogue::KnownItems::Life, 1}};
-    }
-    if (!inventory.MakeDeal(victory)) {
-        // The ledger cannot be saved. That costs the life, but must not cost the level.
-        userProfile.SetWorldProgression(progression);
-        userProfile.SetGenericData(genericData);
-    }
-    player::AnalyticsSender::SetProgressUserProperties(*analytics, progression, worlds);
 }
 
 // The popup stays under the curtain until the scene changes.
