@@ -370,6 +370,25 @@ TEST_F(LevelFlow, ALossByTimeShowsTheMoneyGoalsOwnProgressAndSellsMoreTime) {
     EXPECT_EQ(Events("level continued").at(0)["additional time"], 20);
 }
 
+TEST_F(LevelFlow, ALevelLostBehindTheStoreMakesItsOfferAfterwards) {
+    OfferLevel({.levelOrder = 20, .items = {{Coin, 0}}});
+    Play();
+    UntilClosed("LevelGoalsHint");
+    game->Tap("buyCoinsButton");
+    game->Until("StorePopup");
+    Model<GoalsAndLimitsModel>().limitTime.Value()->secondsToFail = 0.5F;
+    game->Wait(2s);
+    EXPECT_FALSE(game->IsOpen("LevelLosePopup"));
+
+    game->Tap("closeButton");
+    game->Until("LevelLosePopup");
+    game->Tap("submitButton");
+    game->Until("StorePopup");
+    game->Tap("closeButton");
+    UntilClosed("StorePopup");
+    GiveUp();
+}
+
 TEST_F(LevelFlow, ARetryCostsAnotherLifeAndGivingUpLeadsToTheLobbyWithNothing) {
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     Play();

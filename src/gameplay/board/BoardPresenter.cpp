@@ -108,11 +108,8 @@ void BoardPresenter::ListenToPanels() {
 }
 
 void BoardPresenter::ListenToRules() {
-    Listen(manager.OnWildBoosterResultReceived, [this](const IngredientUsingResult& result) {
-        if (const Transform line = FindFilledLine(result)) {
-            view->AnimateWildBooster(line);
-        }
-    });
+    Listen(manager.OnWildBoosterResultReceived,
+           [this](const IngredientUsingResult& result) { view->AnimateWildBooster(FindFilledLine(result)); });
     Listen(manager.OnMaxLoyaltyBoosterUsed, [this] { view->AnimateMaxLoyaltyBooster(); });
     Listen(manager.SomeDataUpdated, [this] { TaskHelpers::Run(Refresh(true, refreshing.Restart())); });
     Keep(gameState.errorsCount.AddListener(

@@ -43,7 +43,7 @@ GameplayPresenter::GameplayPresenter(IGameplayLoader& loader, IGameplayManager& 
 Task<> GameplayPresenter::AfterInit() {
     gameState.Reset();
     isFirstLaunch = GetRouteParameter<bool>(NavigationParams::FirstLaunch);
-    Listen(stage.ApplicationPaused, [this](bool isPaused) { isInBackground = isPaused; });
+    WatchWhatHidesTheBoard();
     // On the first launch the start-up loader stays above the curtain.
     co_await navigation->Navigate(NavigationRoutes::LevelLoadingPopup,
                                   {.parameters = {{NavigationParams::SwitchToCache, player::GameTransition::ToGame}},
@@ -52,6 +52,19 @@ Task<> GameplayPresenter::AfterInit() {
     TaskHelpers::Run(Show());
     haptics.SetEnabled(userProfile.GetSettingsData().isHapticOn);
     co_await NavigationRoutePresenter::AfterInit();
+}
+
+void GameplayPresenter::WatchWhatHidesTheBoard() {
+    Listen(stage.ApplicationPaused, [this](bool isPaused) { isInBackground = isPaused; });
+    const auto noteStore = [this](bool isOpen) {
+        return [this, isOpen](const Route& window) {
+            if (window == NavigationRoutes::StorePopup) {
+                isStoreOpen = isOpen;
+            }
+        };
+    };
+    Listen(navigation->OnOpenWindowHandler, noteStore(true));
+    Listen(navigation->OnCloseWindowHandler, noteStore(false));
 }
 
 Task<> GameplayPresenter::Show() {
@@ -140,8 +153,14 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
     } else if (state == GameState::GameLose) {
         Log::Info("Lose!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());
-        TaskHelpers::Run(navigation->Navigate(NavigationRoutes::LevelLosePopup));
+        TaskHelpers::Run(OfferContinue(WhileOpen()));
     }
+}
+
+// A level runs on behind the store. The offer must not cover it, or it could not lead there when coins are short.
+Task<> GameplayPresenter::OfferContinue(CancellationToken /*whileOpen*/) {
+    co_await WaitUntil([this] { return !isStoreOpen; });
+    co_await navigation->Navigate(NavigationRoutes::LevelLosePopup);
 }
 
 Task<> GameplayPresenter::AfterClose() {

@@ -32,6 +32,7 @@ private:
     Task<> AfterInit() override;
     Task<> AfterClose() override;
 
+    void WatchWhatHidesTheBoard();
     Task<> Show();
     Task<> OpenLevel(CancellationToken whileOpen);
     Task<> BuildBoard(CancellationToken whileOpen);
@@ -40,6 +41,7 @@ private:
     Task<bool> ConsumeLife();
     Task<> GiveUpOpening();
     void GameStateUpdated(GameState state);
+    Task<> OfferContinue(CancellationToken whileOpen);
     void Dispose();
 
     IGameplayLoader& loader;
@@ -61,6 +63,7 @@ private:
     // The very first level after installation costs no life.
     bool isFirstLaunch = false;
     bool isInBackground = false;
+    bool isStoreOpen = false;
     // Says whether a life was taken.
     std::optional<Task<bool>> lifeConsumption;
 };

@@ -19,8 +19,10 @@ Animator {
     // The progress of the panel's intro.
     property real entrance: 1
 
+    // A wild card plays out before its line is ticked off.
+    readonly property bool isTicked: complete && !showing.active
     property real cover: block ? 1 : 0
-    property real tick: complete ? 1 : 0
+    property real tick: isTicked ? 1 : 0
 
     x: (index - (count - 1) / 2) * (count > 3 ? 146 : 168) - width / 2
     // Its corner tag overlaps the next line.
@@ -38,7 +40,7 @@ Animator {
         scale: Motion.spring(Motion.span(line.entrance, 0.1 + 0.1 * line.index, 0.7 + 0.1 * line.index))
             * Motion.play(filling, [[0, 1], [0.35, 1.22], [1, 1]], 1)
 
-        Plate { anchors.fill: parent; radius: 30; outline: 6; tone: line.complete ? ["#eefbdc", "#c9eea4"] : Theme.white }
+        Plate { anchors.fill: parent; radius: 30; outline: 6; tone: line.isTicked ? ["#eefbdc", "#c9eea4"] : Theme.white }
         Picture {
             id: icon
 
@@ -46,7 +48,7 @@ Animator {
             width: 112
             height: 112
             source: "ingredients/tomato"
-            opacity: line.complete ? 0.5 : 1
+            opacity: line.isTicked ? 0.5 : 1
             visible: !line.block
         }
         Picture {
@@ -58,7 +60,7 @@ Animator {
             scale: line.block ? 1 : 1.6 - 0.6 * line.cover
         }
         Label { id: amountText; x: 92; y: 84; width: 56; height: 64; size: 60; visible: !line.block }
-        Picture { x: 84; y: 84; width: 64; source: "icons/check"; visible: line.complete; scale: Motion.spring(line.tick) }
+        Picture { x: 84; y: 84; width: 64; source: "icons/check"; visible: line.isTicked; scale: Motion.spring(line.tick) }
     }
     Sparks { id: sparks; anchors.centerIn: parent; count: 7; reach: 130; sparkSize: 46; duration: 0.45 }
 

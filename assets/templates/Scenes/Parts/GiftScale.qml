@@ -45,7 +45,7 @@ Item {
 
         AnimatorState { id: reacting; name: "React"; trigger: "reaction"; duration: 0.45 }
         AnimatorState { id: coins; name: "Coins"; trigger: "chestopen"; duration: 1.3; onEntered: fountain.burst() }
-        AnimatorState { id: card; name: "Wild"; trigger: "chestopenw"; duration: 1.7 }
+        AnimatorState { id: card; name: "Wild"; trigger: "chestopenw"; duration: 1.7; next: "React" }
 
         Picture { anchors.centerIn: parent; width: 340; source: "icons/rays"; visible: chest.isOpen; rotation: 90 * chest.opening }
         Picture {
