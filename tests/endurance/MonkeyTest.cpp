@@ -53,6 +53,7 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysGetBackToTheLobby) {
             }
         }
         ReturnToLobby();
+        EXPECT_THAT(Owned(), testing::Each(testing::Pair(testing::_, testing::Ge(0))));
     }
     fmt::print("{} s of monkey in {:.0f} s of game time\n", (rounds * boutsInARound * bout).count(),
                game->GetClock().GameTime().count());

@@ -4,6 +4,7 @@
 #include "platform/device/Network.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dishwave::driver {
 namespace {
@@ -13,6 +14,9 @@ constexpr Seconds longestAbsence = 20s;
 constexpr float reach = 500;
 constexpr int placesLookedAt = 24;
 constexpr WindowSize windowSizes[] = {{540, 960}, {540, 1200}, {1280, 720}, {300, 400}};
+// Without these it would spend its life in the store, which is easy to enter and has one small way out.
+constexpr const char* waysOn[] = {"closeButton",   "playButton",        "okButton",   "continueButton", "submitButton",
+                                  "upgradeButton", "autoUpgradeButton", "backButton", "mapWorldsButton"};
 
 class Ape {
 public:
@@ -24,8 +28,9 @@ public:
             double weight;
         };
         static constexpr Whim whims[] = {
-            {&Ape::TapSomething, 45}, {&Ape::TapTwoAtOnce, 8}, {&Ape::TapAnywhere, 10}, {&Ape::DragSomething, 30},
-            {&Ape::Unplug, 1},        {&Ape::PlugIn, 5},       {&Ape::PutAway, 0.5},    {&Ape::Resize, 0.5},
+            {&Ape::TapSomething, 30}, {&Ape::TapAWayOn, 20},     {&Ape::TapTwoAtOnce, 10},
+            {&Ape::TapAnywhere, 5},   {&Ape::DragSomething, 28}, {&Ape::Unplug, 1},
+            {&Ape::PlugIn, 5},        {&Ape::PutAway, 0.5},      {&Ape::Resize, 0.5},
         };
         const bool wasOnline = network.isOn;
         const Seconds due = driver.GetClock().GameTime() + duration;
@@ -57,14 +62,26 @@ private:
         return random.Pick(places);
     }
 
+    Vec2 AWayOn() {
+        std::vector<Vec2> places;
+        for (const char* name : waysOn) {
+            if (const Transform button = driver.FindTappable(name)) {
+                places.push_back(button.Position());
+            }
+        }
+        return places.empty() ? Something() : random.Pick(places);
+    }
+
+    void TapAWayOn() { driver.TapAt(AWayOn()); }
     void TapSomething() { driver.TapAt(Something()); }
     void TapAnywhere() { driver.TapAt(Anywhere()); }
 
     void TapTwoAtOnce() {
-        const Vec2 first = Something();
-        const Vec2 second = Something();
-        driver.TapAt(first);
-        driver.TapAt(second);
+        std::array places{AWayOn(), random.Value() < 0.5F ? AWayOn() : Something()};
+        std::swap(places.front(), random.Pick(places));
+        for (const Vec2 place : places) {
+            driver.TapAt(place);
+        }
     }
 
     void DragSomething() {
