@@ -21,18 +21,24 @@ constexpr std::size_t preLevelPacks = 2;
 // A gift scale starts at its second step.
 constexpr std::size_t leastGiftSteps = 2;
 
-ImagePath ReadImage(const ContentNode& node, const fs::path& art) {
+ImagePath ReadImage(const ContentNode& node, const fs::path& assets) {
     ImagePath image = node.Text();
-    node.Check(fs::is_regular_file(art / (image + ".svg")), "there is no picture art/" + image + ".svg");
+    node.Check(fs::is_regular_file(assets / "art" / (image + ".svg")), "there is no picture art/" + image + ".svg");
     return image;
 }
 
-GameSettings ReadGameSettings(const ContentNode& node) {
+TemplatePath ReadTemplate(const ContentNode& node, const fs::path& assets) {
+    TemplatePath path = node.Text();
+    node.Check(fs::is_regular_file(assets / "templates" / (path + ".qml")), "there is no template " + path);
+    return path;
+}
+
+GameSettings ReadGameSettings(const ContentNode& node, const fs::path& assets) {
     return {.fullLivesPrice = node["fullLivesPrice"].Whole(),
             .gDPRVersion = node["gDPRVersion"].Whole(1),
             .antiCardBoosterUsages = node["antiCardBoosterUsages"].Whole(),
             .oneLifeRechargeTime = node["oneLifeRechargeTime"].Or(GameSettings{}.oneLifeRechargeTime).Whole(1),
-            .worldUnderConstructionPrefab = node["worldUnderConstructionPrefab"].Text()};
+            .worldUnderConstructionPrefab = ReadTemplate(node["worldUnderConstructionPrefab"], assets)};
 }
 
 AmountForPrice ReadPrice(const ContentNode& node) {
@@ -40,7 +46,7 @@ AmountForPrice ReadPrice(const ContentNode& node) {
     return {.price = node["price"].Or(defaults.price).Whole(), .amount = node["amount"].Or(defaults.amount).Whole(1)};
 }
 
-Booster ReadBooster(const ContentNode& node, const fs::path& art) {
+Booster ReadBooster(const ContentNode& node, const fs::path& assets) {
     const bool isPreLevel = node["isPreLevel"].Flag();
     Booster booster{.id = node["id"].Text(),
                     .unlimitedId = node["unlimitedId"].Text(),
@@ -48,7 +54,7 @@ Booster ReadBooster(const ContentNode& node, const fs::path& art) {
                     .isPreLevel = isPreLevel,
                     .unlockLevel = node["unlockLevel"].Whole(),
                     .priority = node["priority"].Or(0).Whole(),
-                    .sprite = ReadImage(node["sprite"], art),
+                    .sprite = ReadImage(node["sprite"], assets),
                     .prices = node["prices"].AtLeast(isPreLevel ? preLevelPacks : 1).Each(ReadPrice)};
     if (const auto errors = BoostersCollection({booster}).CheckForErrors(); !errors.empty()) {
         node[IsTimedItem(booster.unlimitedId) ? "unlimited1HId" : "unlimitedId"].Fail(errors.front());
@@ -56,15 +62,15 @@ Booster ReadBooster(const ContentNode& node, const fs::path& art) {
     return booster;
 }
 
-Item ReadItem(const ContentNode& node, const fs::path& art) {
+Item ReadItem(const ContentNode& node, const fs::path& assets) {
     return {.id = node["id"].Text(),
             .name = node["name"].Or("").Text(),
-            .sprite = ReadImage(node["sprite"], art),
+            .sprite = ReadImage(node["sprite"], assets),
             .itemType = node["itemType"].OneOf<ItemType>({"Item", "Currency", "Booster"})};
 }
 
-Ingredient ReadIngredient(const ContentNode& node, const fs::path& art) {
-    return {.id = node["id"].Text(), .icon = ReadImage(node["icon"], art)};
+Ingredient ReadIngredient(const ContentNode& node, const fs::path& assets) {
+    return {.id = node["id"].Text(), .icon = ReadImage(node["icon"], assets)};
 }
 
 RecipeIngredient ReadRecipeLine(const ContentNode& node, const Catalogue& catalogue) {
@@ -72,18 +78,18 @@ RecipeIngredient ReadRecipeLine(const ContentNode& node, const Catalogue& catalo
             .amount = node["amount"].Or(RecipeIngredient{}.amount).Whole(1)};
 }
 
-Recipe ReadRecipe(const ContentNode& node, const Catalogue& catalogue, const fs::path& art) {
+Recipe ReadRecipe(const ContentNode& node, const Catalogue& catalogue, const fs::path& assets) {
     return {.id = node["id"].Text(),
-            .icon = ReadImage(node["icon"], art),
+            .icon = ReadImage(node["icon"], assets),
             .ingredients = node["ingredients"].AtLeast(1).Each(ReadRecipeLine, catalogue),
             .lifeTimeSeconds = node["lifeTimeSeconds"].Positive(),
             .coinsReward = node["coinsReward"].Whole()};
 }
 
-Jackpot ReadJackpot(const ContentNode& node) {
+Jackpot ReadJackpot(const ContentNode& node, const fs::path& assets) {
     return {.id = node["id"].Text(),
             .coinsRewardAmount = node["coinsRewardAmount"].Whole(1),
-            .prefab = node["prefab"].Text()};
+            .prefab = ReadTemplate(node["prefab"], assets)};
 }
 
 NeededCardInStepProbabilities ReadDeckRhythm(const ContentNode& node) {
@@ -145,21 +151,21 @@ LevelProlongation ReadProlongation(const ContentNode& node, const Catalogue& cat
     return offer;
 }
 
-Visitor ReadVisitor(const ContentNode& node) {
-    return {.id = node["id"].Text(), .visitorView = node["visitorView"].Text()};
+Visitor ReadVisitor(const ContentNode& node, const fs::path& assets) {
+    return {.id = node["id"].Text(), .visitorView = ReadTemplate(node["visitorView"], assets)};
 }
 
-UpgradeLevel ReadUpgradeLevel(const ContentNode& node) {
+UpgradeLevel ReadUpgradeLevel(const ContentNode& node, const fs::path& assets) {
     return {.hammersCost = node["hammersCost"].Whole(),
-            .prefab = node["prefab"].Text(),
+            .prefab = ReadTemplate(node["prefab"], assets),
             .iconScale = node["iconScale"].Or(1).Positive()};
 }
 
-WorldUpgradableItem ReadFurnishing(const ContentNode& node) {
+WorldUpgradableItem ReadFurnishing(const ContentNode& node, const fs::path& assets) {
     return {.id = node["id"].Text(),
-            .defaultPrefab = node["defaultPrefab"].Text(),
+            .defaultPrefab = ReadTemplate(node["defaultPrefab"], assets),
             .defaultIconScale = node["defaultIconScale"].Or(1).Positive(),
-            .upgradeLevels = node["upgradeLevels"].AtLeast(1).Each(ReadUpgradeLevel)};
+            .upgradeLevels = node["upgradeLevels"].AtLeast(1).Each(ReadUpgradeLevel, assets)};
 }
 
 std::vector<Level> ReadLevels(const ContentNode& node, const Catalogue& catalogue) {
@@ -172,12 +178,12 @@ std::vector<Level> ReadLevels(const ContentNode& node, const Catalogue& catalogu
     return levels;
 }
 
-World ReadWorld(const ContentNode& node, const Catalogue& catalogue, const fs::path& art) {
+World ReadWorld(const ContentNode& node, const Catalogue& catalogue, const fs::path& assets) {
     World world{.id = node["id"].Text(),
-                .worldPrefab = node["worldPrefab"].Text(),
+                .worldPrefab = ReadTemplate(node["worldPrefab"], assets),
                 .name = node["name"].Text(),
                 .order = node["order"].Whole(),
-                .previewIcon = ReadImage(node["previewIcon"], art),
+                .previewIcon = ReadImage(node["previewIcon"], assets),
                 .simpleLevelReward = ReadReward(node["simpleLevelReward"], catalogue),
                 .hardLevelReward = ReadReward(node["hardLevelReward"], catalogue),
                 .rewards = node["rewards"].Each(ReadReward, catalogue),
@@ -213,14 +219,14 @@ auto ReadItems(const fs::path& file, Ids required, Read read, const Context&... 
 }
 
 // A world is long, so each has a file of its own.
-std::vector<World> ReadWorlds(const fs::path& folder, const Catalogue& catalogue, const fs::path& art) {
+std::vector<World> ReadWorlds(const fs::path& folder, const Catalogue& catalogue, const fs::path& assets) {
     std::vector<World> worlds;
     std::set<std::string, std::less<>> ids;
     for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (file.extension() == ".json") {
             worlds.push_back(ContentNode::ReadFile(file, [&](const ContentNode& world) {
                 ClaimId(world, ids);
-                return ReadWorld(world, catalogue, art);
+                return ReadWorld(world, catalogue, assets);
             }));
         }
     }
@@ -233,26 +239,26 @@ std::vector<World> ReadWorlds(const fs::path& folder, const Catalogue& catalogue
 Catalogue LoadCatalogue(const fs::path& assets) {
     using namespace KnownItems;
     const fs::path content = assets / "content";
-    const fs::path art = assets / "art";
     const Ids knownBoosters = {BoosterX2Coins,      BoosterFailShield, BoosterAntiLevel, BoosterAntiRecipes,
                                BoosterAntiGameCard, BoosterUndo,       BoosterWild,      BoosterMaxLoyalty};
     const Ids knownItems = {Coin, Star, Life, Hammer, LifeUnlimited, LifeUnlimited1H};
 
     // Each file refers only to those before it.
     Catalogue all;
-    all.gameSettings = ContentNode::ReadFile(content / "game-settings.json", ReadGameSettings);
-    all.boosters = BoostersCollection(ReadItems(content / "boosters.json", knownBoosters, ReadBooster, art));
-    all.items = ItemsCollection(ReadItems(content / "items.json", knownItems, ReadItem, art), all.boosters);
-    all.ingredients = ClientCollection(ReadItems(content / "ingredients.json", {}, ReadIngredient, art));
-    all.recipes = ClientCollection(ReadItems(content / "recipes.json", {}, ReadRecipe, all, art));
-    all.jackpots = ClientCollection(ReadItems(content / "jackpots.json", {}, ReadJackpot));
+    all.gameSettings = ContentNode::ReadFile(content / "game-settings.json",
+                                             [&](const ContentNode& node) { return ReadGameSettings(node, assets); });
+    all.boosters = BoostersCollection(ReadItems(content / "boosters.json", knownBoosters, ReadBooster, assets));
+    all.items = ItemsCollection(ReadItems(content / "items.json", knownItems, ReadItem, assets), all.boosters);
+    all.ingredients = ClientCollection(ReadItems(content / "ingredients.json", {}, ReadIngredient, assets));
+    all.recipes = ClientCollection(ReadItems(content / "recipes.json", {}, ReadRecipe, all, assets));
+    all.jackpots = ClientCollection(ReadItems(content / "jackpots.json", {}, ReadJackpot, assets));
     all.probabilities = ClientCollection(ReadItems(content / "deck-rhythms.json", {}, ReadDeckRhythm));
     all.speedScales = ClientCollection(ReadItems(content / "speed-scales.json", {}, ReadSpeedScale));
     all.giftScales = ClientCollection(ReadItems(content / "gift-scales.json", {}, ReadGiftScale));
     all.prolongations = ClientCollection(ReadItems(content / "continues.json", {}, ReadProlongation, all));
-    all.visitors = ClientCollection(ReadItems(content / "visitors.json", {}, ReadVisitor));
-    all.upgradableItems = ClientCollection(ReadItems(content / "furnishings.json", {}, ReadFurnishing));
-    all.worlds = WorldCollection(ReadWorlds(content / "worlds", all, art));
+    all.visitors = ClientCollection(ReadItems(content / "visitors.json", {}, ReadVisitor, assets));
+    all.upgradableItems = ClientCollection(ReadItems(content / "furnishings.json", {}, ReadFurnishing, assets));
+    all.worlds = WorldCollection(ReadWorlds(content / "worlds", all, assets));
     all.worldsSequences = ClientCollection(
         ReadItems(content / "world-sequences.json", {DefaultWorldsSequenceId}, ReadWorldsSequence, all));
     return all;

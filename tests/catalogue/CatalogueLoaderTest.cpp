@@ -22,6 +22,7 @@ protected:
     CatalogueLoaderTest() {
         fs::copy(ShippedAssets() / "content", folders.assets / "content", fs::copy_options::recursive);
         fs::create_directory_symlink(ShippedAssets() / "art", folders.assets / "art");
+        fs::create_directory_symlink(ShippedAssets() / "templates", folders.assets / "templates");
     }
 
     // Writes the shipped file with the first `from` in it replaced.

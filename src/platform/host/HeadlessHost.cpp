@@ -113,7 +113,11 @@ void HeadlessHost::Draw() {
 }
 
 void HeadlessHost::SaveScreenshot(const std::filesystem::path& file) {
-    Draw();
+    // A frame may put off some of its drawings.
+    do {
+        Draw();
+        QCoreApplication::sendPostedEvents();
+    } while (NeedsDrawing());
     if (!parts->screen.save(QString::fromStdString(file), "PNG")) {
         throw std::runtime_error("Cannot write the picture " + file.string() + ".");
     }

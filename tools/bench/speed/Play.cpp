@@ -111,8 +111,9 @@ void MeasureLobby() {
 
     game.Finish(game.Get<navigation::INavigation>().Navigate(EmptyScene));
     game.Finish(game.Get<navigation::INavigation>().Navigate(ErrorPopup));
+    FrameMeter meter(game);
     game.Wait(2s);
-    const FrameMeter meter(game);
+    meter.drawn = 0;
     game.Wait(10s);
     Report("Frames drawn in 10 s in which nothing moves", meter.drawn, "frames", "0");
 }

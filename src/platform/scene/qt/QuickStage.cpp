@@ -44,6 +44,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         }
     });
 
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &canvas, &RasterItem::BeginFrame);
     canvas.setParentItem(window.contentItem());
     canvas.setTransformOrigin(QQuickItem::TopLeft);
     canvas.setClip(true);

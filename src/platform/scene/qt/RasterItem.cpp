@@ -13,6 +13,11 @@ namespace {
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
 constexpr qsizetype largeDrawingBytes = qsizetype{128} << 10;
 
+// Once a frame has spent this long on new drawings, the rest wait for the next, so that a popup which is still fading
+// in does not stall the game.
+constexpr Seconds drawingBudget = 10ms;
+Seconds timeSpentDrawing{};
+
 QCache<QByteArray, QImage>& Cache() {
     static QCache<QByteArray, QImage> cache(cacheBytes);
     return cache;
@@ -42,6 +47,10 @@ void RasterItem::Redraw() {
     }
 }
 
+void RasterItem::BeginFrame() {
+    timeSpentDrawing = {};
+}
+
 void RasterItem::TrimCache() {
     for (const QByteArray& key : Cache().keys()) {
         if (const QImage& image = *Cache().object(key); image.isDetached() && image.sizeInBytes() > largeDrawingBytes) {
@@ -63,6 +72,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
     const QSize pixels = PixelSize(area, scale);
     // What is hidden is not drawn until it is shown, which spreads the cost of a template over its life.
     if (pixels.isEmpty() || fillAmount <= 0 || !isVisible()) {
+        shownKey.clear();
         delete oldNode;
         return nullptr;
     }
@@ -71,6 +81,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
     QDataStream stream(&key, QIODevice::Append);
     stream << area << scale;
     DescribeLook(stream);
+
+    if (key != shownKey && timeSpentDrawing > drawingBudget && !Cache().contains(key)) {
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        return oldNode;
+    }
 
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (node == nullptr) {
@@ -94,6 +109,8 @@ QImage RasterItem::Draw(const QByteArray& key, const QRectF& area, qreal scale) 
     if (const QImage* known = Cache().object(key)) {
         return *known;
     }
+    const Finally count(
+        [begin = std::chrono::steady_clock::now()] { timeSpentDrawing += std::chrono::steady_clock::now() - begin; });
     QImage image(PixelSize(area, scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {

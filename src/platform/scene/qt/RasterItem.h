@@ -18,6 +18,7 @@ class RasterItem : public QQuickItem {
 public:
     RasterItem();
 
+    static void BeginFrame();
     // Forgets the large drawings that no item holds.
     static void TrimCache();
 
