@@ -164,6 +164,9 @@ TEST_F(LobbyPanels, WhenAWorldsLevelsRunOutPlayingMeansUpgrading) {
         game->Tap(button);
         game->Tap("backButton");
     }
+    OpenBy("hammersFrameView", "UpgradeProposalPopup");
+    game->Tap("playButton");
+    game->Tap("backButton");
     EXPECT_FALSE(log.Has("LevelStartPopup"));
 }
 

@@ -139,6 +139,9 @@ TEST_F(Upgrades, TheLastWorldEndsUnderConstruction) {
     EXPECT_THAT(TextOf("cloudText"), HasSubstr("wait for updates"));
     EXPECT_THAT(Events("no more worlds"), SizeIs(1));
     EXPECT_FALSE(game->IsOpen("CompletedWorldPopup"));
+    EXPECT_THAT(TextOf("titleLabelText"), Not(HasSubstr("upgrade")));
+    game->Tap("finalBlock");
+    EXPECT_EQ(TextOf("tooltipText"), "Next Restaurant with New Recipes!");
 }
 
 } // namespace

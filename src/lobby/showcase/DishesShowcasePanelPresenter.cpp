@@ -13,7 +13,7 @@ void DishesShowcasePanelPresenter::InjectTo(const ViewRef<DishesShowcasePanelVie
     const DishesShowcase showcase =
         ArrangeShowcase(*worldModel.WorldConfig.Value(), recipesCollection, worldModel.GetShownLevel().order,
                         worldModel.IsAllLevelsCompleted(), memory);
-    view->SetUpWorldRecipesData(showcase);
+    view->SetUpWorldRecipesData(showcase, !worldUpgradeModel.IsMaxLevelsUpgrade());
     preferences.SetInt(NewOpenedRecipe, showcase.memory.newOpenedRecipe);
     preferences.SetInt(LastOpenedLevel, showcase.memory.lastOpenedLevel);
 

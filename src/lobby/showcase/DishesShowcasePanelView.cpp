@@ -21,15 +21,19 @@ void DishesShowcasePanelView::OnCreated() {
     });
 }
 
-void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showcase) {
+void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showcase, bool hasUpgradesLeft) {
     for (const ShowcaseDish& dish : showcase.dishes) {
         const auto recipe = recipes.emplace_back(recipePrefab.Instantiate<RecipeLobbyView>(contentHolder));
         recipe->SetUpRecipeData(dish, showcase.isRevealUnseen);
         Listen(recipe->OnShowTooltip, [this, recipe](const std::string& text) { ShowTooltip(recipe, text); });
     }
-    titleLabelText.SetText(showcase.isAllLevelsCompleted ? "Tap to upgrade Restaurant!" : "Play to open new recipes:");
-    if (showcase.isAllLevelsCompleted) {
+    if (!showcase.isAllLevelsCompleted) {
+        titleLabelText.SetText("Play to open new recipes:");
+    } else if (hasUpgradesLeft) {
+        titleLabelText.SetText("Tap to upgrade Restaurant!");
         finalBlock->Open();
+    } else {
+        titleLabelText.SetText("Every recipe is open!");
     }
     if (!recipes.empty()) {
         ScrollBetween(recipes[showcase.scrollFrom], recipes[showcase.scrollTo]);

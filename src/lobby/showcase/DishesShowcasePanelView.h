@@ -10,7 +10,7 @@ public:
     const ViewRef<DishesFinalBlock> finalBlock = Field("finalBlock");
 
     // Once for each visit to the lobby.
-    void SetUpWorldRecipesData(const DishesShowcase& showcase);
+    void SetUpWorldRecipesData(const DishesShowcase& showcase, bool hasUpgradesLeft);
 
 private:
     void OnCreated() override;
