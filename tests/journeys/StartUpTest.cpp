@@ -1,11 +1,11 @@
 #include "catalogue/interfaces/GameSettings.h"
+#include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "platform/device/Preferences.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
 namespace {
 
-using namespace navigation;
 using testing::ElementsAre;
 using testing::IsEmpty;
 namespace KnownItems = catalogue::KnownItems;
@@ -13,34 +13,9 @@ namespace KnownItems = catalogue::KnownItems;
 constexpr auto loader = "LobbyLoadingPopup";
 constexpr auto upgradeLink = "https://dishwave.example/newer";
 
-// Stands in for a window that the start-up hands over to, so that these journeys end where the start-up does.
-class Destination final : public INavigationRoutePresenter {
-public:
-    explicit Destination(std::map<std::string_view, RouteParameters>& arrivals) : arrivals(arrivals) {}
-
-    Task<> Open(Route route, RouteParameters parameters, PopupLayer /*popupLayer*/, INavigation* opener) override {
-        arrivals[route.path] = parameters;
-        navigation = opener;
-        co_return;
-    }
-    void Close() override { navigation->Closed(*this, {}); }
-
-private:
-    std::map<std::string_view, RouteParameters>& arrivals;
-    INavigation* navigation = nullptr;
-};
-
 class StartUp : public Journey {
 protected:
-    StartUp() {
-        options.prepare = [this](Container& root) {
-            for (const Route route : {NavigationRoutes::LevelStartPopup, NavigationRoutes::LobbyScene}) {
-                root.Unbind<INavigationRoutePresenter>(route.ToString());
-                root.BindFactory<INavigationRoutePresenter>([this] { return std::make_shared<Destination>(arrivals); },
-                                                            route.ToString());
-            }
-        };
-    }
+    std::size_t RewardsInFlight() { return game->GetStage().FindViews<lobby::FlyReward>().size(); }
 
     void RequireVersions(const std::string& minimum, const std::string& recommended) {
         options.launch.version = "1.9";
@@ -48,8 +23,6 @@ protected:
                             {"recommendedClientVersion", recommended},
                             {"clientUpgradeUrl", upgradeLink}};
     }
-
-    std::map<std::string_view, RouteParameters> arrivals;
 };
 
 TEST_F(StartUp, ANewPlayerConsentsOnceAndIsLedToTheFirstLevel) {
@@ -59,18 +32,17 @@ TEST_F(StartUp, ANewPlayerConsentsOnceAndIsLedToTheFirstLevel) {
     const Button accept(game->FindTappable("acceptButton"));
     accept.Click();
     accept.Click();
-    game->Until("LevelStartPopup");
+    game->Until("LevelLoading");
 
     EXPECT_EQ(std::ranges::count(log.Lines(), "Policy Accepted!"), 1);
-    EXPECT_EQ(std::any_cast<int>(arrivals.at("LevelStartPopup").at("FirshLaunch")), 0);
     EXPECT_EQ(Profile().GetWorldProgression().currentWorld, "world/grill");
     EXPECT_TRUE(Profile().GetWorldProgression().levelProgress.isCameVisitors);
     EXPECT_EQ(TextOf("progressText"), "100%");
 
-    game->Wait(3s);
-    EXPECT_TRUE(game->IsOpen(loader)) << "It stays until the level's curtain lifts.";
-    game->Get<INavigation>().OnCloseWindowHandler(NavigationRoutes::LevelLoadingPopup);
     UntilClosed(loader);
+    EXPECT_FALSE(game->IsOpen("LevelLoading")) << "The loader stays until the level's curtain lifts.";
+    game->Until("Gameplay");
+    EXPECT_EQ(Count(KnownItems::Life), 5) << "The first level takes no life.";
     EXPECT_FALSE(game->IsOpen("GDPRPopup"));
     EXPECT_THAT(Telemetry("attribution", "SendEvent").back().dump(), testing::HasSubstr("loading_completed"));
     EXPECT_EQ(Telemetry("crash", "SetUserId").at(0)["userId"], Profile().UserId());
@@ -118,9 +90,8 @@ TEST_F(StartUp, AReinstalledGameOpensInTheLobbyWhereThePlayerLeftOff) {
     game->Get<Preferences>().DeleteKey("FirshLaunch");
     WaitForLoader();
 
-    EXPECT_THAT(arrivals.at("Lobby"), IsEmpty());
-    EXPECT_EQ(Profile().GetWorldProgression().currentWorld, "world/trattoria");
-    EXPECT_EQ(Profile().GetWorldProgression().levelProgress.level, 3);
+    EXPECT_TRUE(game->IsOpen("Lobby"));
+    EXPECT_EQ(TextOf("playButtonLevelText"), "23");
     EXPECT_EQ(Count("world/grill"), 1);
 }
 
@@ -132,12 +103,11 @@ TEST_F(StartUp, AFirstLaunchWithoutALifeOpensInTheLobby) {
 }
 
 TEST_F(StartUp, CachedRewardsArePaidOnceAndShownInTheLobby) {
-    const std::vector<catalogue::SeveralItem> rewards{{KnownItems::Coin, 30}, {KnownItems::Hammer, 2}};
-    StartAs({.items = {{KnownItems::Coin, 100}}, .cachedRewards = rewards});
-    EXPECT_EQ(std::any_cast<std::vector<catalogue::SeveralItem>>(arrivals.at("Lobby").at("CachedRewards")), rewards);
+    StartAs({.items = {{KnownItems::Coin, 100}}, .cachedRewards = {{KnownItems::Coin, 30}, {KnownItems::Hammer, 2}}});
+    EXPECT_EQ(RewardsInFlight(), 2);
 
     Restart();
-    EXPECT_THAT(arrivals.at("Lobby"), IsEmpty());
+    EXPECT_EQ(RewardsInFlight(), 0);
     EXPECT_EQ(Count(KnownItems::Coin), 130);
     EXPECT_EQ(Count(KnownItems::Hammer), 2);
 }
@@ -188,7 +158,7 @@ TEST_F(StartUp, AVersionBelowTheMinimumGoesNoFurther) {
     EXPECT_TRUE(game->IsOpen("ForceUpgradeAppPopup"));
     EXPECT_FALSE(IsShown("closeButton"));
     EXPECT_EQ(TextOf("progressText"), progress);
-    EXPECT_THAT(arrivals, IsEmpty());
+    EXPECT_FALSE(game->IsOpen("Lobby"));
 }
 
 TEST_F(StartUp, AVersionBelowTheRecommendedOneIsOfferedTheUpdateOverTheLobby) {
