@@ -1,6 +1,8 @@
 #include "driver/Campaign.h"
 
 #include "catalogue/interfaces/Worlds.h"
+#include "driver/Play.h"
+#include "driver/Script.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -9,29 +11,66 @@ namespace {
 using namespace catalogue;
 using namespace testing;
 
-// The first world and one level more. The journey holds for any number up to the last level.
-constexpr int levelsToPlay = 21;
+constexpr int firstLevelOfSecondWorld = 21;
+constexpr int lastLevel = 75;
 
 class Campaign : public Journey {
 protected:
     int Completed() { return Profile().GetGenericData().levelsCompleted; }
+
+    // Every level up to that one was won once, and every world up to there was completed once.
+    void ExpectProgress(int levels) {
+        EXPECT_EQ(Completed(), levels);
+        EXPECT_THAT(Events("level completed"), SizeIs(levels));
+        int worldsCompleted = 0;
+        for (const World& world : game->Get<WorldCollection>().AllItems()) {
+            const int completions = world.levelConfigsDto.back().order <= levels ? 1 : 0;
+            EXPECT_EQ(Count(world.id), completions) << world.id;
+            worldsCompleted += completions;
+        }
+        EXPECT_THAT(Events("world completed"), SizeIs(worldsCompleted));
+        EXPECT_FALSE(Profile().GetWorldProgression().isShowPreviewWorld);
+    }
 };
 
-TEST_F(Campaign, ANewPlayerWinsLevelAfterLevelAndCompletesTheWorldsOnTheWay) {
+TEST_F(Campaign, ANewPlayerWinsEveryLevelAndCompletesEveryWorld) {
     LaunchAsNewPlayer();
-    driver::PlayCampaign(*game, levelsToPlay);
-    EXPECT_THAT(Events("level completed"), SizeIs(levelsToPlay));
+    driver::PlayCampaign(*game, firstLevelOfSecondWorld);
+    Restart();
+    ExpectProgress(firstLevelOfSecondWorld);
+
+    // What the player has when a world's chest opens; in the end, the last world's.
+    int coins = 0;
+    int boosters = 0;
+    auto& navigation = game->Get<navigation::INavigation>();
+    const Subscription opening = navigation.OnOpenWindowHandler.Subscribe([&](navigation::Route route) {
+        if (route == navigation::NavigationRoutes::CongratsWorldPopup) {
+            coins = Inventory().GetCount(KnownItems::Coin).Result();
+            boosters = Inventory().GetCount(KnownItems::BoosterMaxLoyalty).Result();
+        }
+    });
+    driver::PlayCampaign(*game, lastLevel);
+    EXPECT_TRUE(IsShown("buttonUnderConstruction"));
 
     Restart();
-    EXPECT_EQ(Completed(), levelsToPlay);
-    int worldsCompleted = 0;
-    for (const World& world : game->Get<WorldCollection>().AllItems()) {
-        const bool isCompleted = world.levelConfigsDto.back().order <= levelsToPlay;
-        EXPECT_EQ(Count(world.id), isCompleted ? 1 : 0) << world.id;
-        worldsCompleted += isCompleted ? 1 : 0;
-    }
-    EXPECT_THAT(Events("world completed"), SizeIs(worldsCompleted));
-    EXPECT_FALSE(Profile().GetWorldProgression().isShowPreviewWorld);
+    driver::PlayCampaign(*game, lastLevel);
+    ExpectProgress(lastLevel);
+    EXPECT_EQ(Count(KnownItems::Coin), coins + 1000);
+    EXPECT_EQ(Count(KnownItems::BoosterMaxLoyalty), boosters + 3);
+    EXPECT_TRUE(IsShown("infinityImage"));
+}
+
+TEST_F(Campaign, ALevelLostWithTheLastLifeIsTriedAgainWhenALifeIsBack) {
+    StartAs({.levelOrder = 9, .items = {{KnownItems::Life, 1}}});
+    driver::RunScript(*game, "wait 1\ntap playButton\nuntil LevelStartPopup\ntap playButton", {});
+    ASSERT_EQ(driver::PlayLevel(*game, {.mistakeRate = 1}), driver::LevelResult::Lost);
+
+    driver::PlayCampaign(*game, 9);
+    EXPECT_EQ(Completed(), 9);
+    EXPECT_THAT(Events("level failed"), SizeIs(1));
+    EXPECT_THAT(Events("no lives"), Not(IsEmpty()));
+    EXPECT_THAT(Events("level started"), SizeIs(2));
+    EXPECT_EQ(Count(KnownItems::Life), 1);
 }
 
 TEST_F(Campaign, GoesOnFromAnOpenStoreWithNoLivesOnABadLine) {
