@@ -1,8 +1,7 @@
 #include "platform/animation/qt/Clip.h"
 
-#include <QVariant>
-
 #include <cmath>
+#include <utility>
 
 namespace dishwave::inline platform {
 
@@ -22,11 +21,6 @@ void Clip::Hide() {
 void Clip::Set(bool newIsActive, qreal newProgress) {
     const bool isSwitched = std::exchange(isActive, newIsActive) != newIsActive;
     const bool hasMoved = std::exchange(progress, newProgress) != newProgress;
-    if (timeline != nullptr) {
-        const qreal start = timeline->property("startFrame").toReal();
-        timeline->setProperty("enabled", isActive);
-        timeline->setProperty("currentFrame", std::lerp(start, timeline->property("endFrame").toReal(), progress));
-    }
     if (isSwitched) {
         Q_EMIT activeChanged();
     }

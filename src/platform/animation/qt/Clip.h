@@ -1,5 +1,5 @@
 // `Clip` and `AnimatorState` in templates: a named stretch of time. While it is `active` its `progress` runs from
-// 0 to 1, for bindings to follow, and its `timeline`, if it has one, plays. Otherwise its progress is 0.
+// 0 to 1, for bindings to follow. Otherwise its progress is 0.
 #pragma once
 
 #include "platform/tasks/Clock.h"
@@ -13,7 +13,6 @@ class Clip : public QObject {
     Q_PROPERTY(QString name MEMBER name)
     // In seconds.
     Q_PROPERTY(qreal duration MEMBER duration)
-    Q_PROPERTY(QObject* timeline MEMBER timeline)
     Q_PROPERTY(bool active MEMBER isActive NOTIFY activeChanged)
     Q_PROPERTY(qreal progress MEMBER progress NOTIFY progressChanged)
 
@@ -33,7 +32,6 @@ Q_SIGNALS:
 private:
     void Set(bool newIsActive, qreal newProgress);
 
-    QObject* timeline = nullptr;
     bool isActive = false;
     qreal progress = 0;
 };
