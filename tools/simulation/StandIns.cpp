@@ -13,7 +13,8 @@ Task<bool> MemoryInventory::MakeInventoryTransaction(std::vector<catalogue::Seve
 bool MemoryInventory::MakeDeal(const player::Deal& deal) {
     auto changed = counts;
     for (const catalogue::SeveralItem& item : deal.items) {
-        if ((changed[item.itemId] += item.amount) < 0) {
+        changed[item.itemId] += item.amount;
+        if (changed[item.itemId] < 0) {
             return false;
         }
     }
