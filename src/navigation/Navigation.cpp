@@ -99,7 +99,7 @@ void Navigation::Closed(const INavigationRoutePresenter& presenter, std::any cal
     if (found == spawnedPresenters.end()) {
         return;
     }
-    const std::shared_ptr<Window> window = *found;
+    const std::shared_ptr<Window> window = std::move(*found);
     spawnedPresenters.erase(found);
     std::erase(history, window);
 

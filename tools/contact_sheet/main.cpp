@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     QPainter painter(&sheet);
     painter.setFont(QFont("Dosis", 9, QFont::Bold));
     for (int i = 0; i < count; ++i) {
-        const QRectF place(margin + i % columns * pitch.width(), margin + i / columns * pitch.height(), cell, cell);
+        const QRect place(margin + i % columns * pitch.width(), margin + i / columns * pitch.height(), cell, cell);
         if (!DrawPicture(painter, pictures[i], place)) {
             std::fprintf(stderr, "%s is not a picture that Qt can draw.\n", qPrintable(pictures[i]));
             return 1;

@@ -27,7 +27,7 @@ double ReadPitch(const std::string& name) {
         throw std::invalid_argument("\"" + name + "\" is not a note");
     }
     constexpr std::string_view keyboard = "C D EF G A B";
-    constexpr int concertKey = 4 * 12 + keyboard.find('A');
+    constexpr int concertKey = 4 * 12 + static_cast<int>(keyboard.find('A'));
     constexpr double concertHertz = 440;
     const int accidental = (match[2] == "#") - (match[2] == "b");
     const int key = 12 * std::stoi(match[3]) + static_cast<int>(keyboard.find(match.str(1))) + accidental;

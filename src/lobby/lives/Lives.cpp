@@ -15,6 +15,7 @@ std::optional<UtcTime> UnlessDue(UtcTime moment, const player::IUnbiasedTime& un
 
 } // namespace
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): services outlive every flow.
 Task<LivesState> ReadLives(player::IInventory& inventory, const player::IUnbiasedTime& unbiasedTime) {
     const int lives = co_await inventory.GetCount(catalogue::KnownItems::Life);
     const VirtualCurrencyRechargeTime recharge = co_await inventory.GetLifeRechargeTime();
@@ -45,5 +46,6 @@ void LivesTimer::Show(std::optional<UtcTime> timerEnd) {
         label.SetText("Full");
     }
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 } // namespace dishwave::lobby

@@ -141,7 +141,7 @@ Tween& Tween::Fade(const Transform& object, float toAlpha, Seconds duration) {
 
 Tween& Tween::Value(float from, float to, Seconds duration, std::function<void(float)> apply) {
     const Setter setter = [=](float progress) { apply(std::lerp(from, to, progress)); };
-    return Add(duration, [setter] { return setter; });
+    return Add(duration, [setter] { return Setter(setter); });
 }
 
 Tween& Tween::Call(std::function<void()> callback) {

@@ -18,12 +18,12 @@ void PushClient::SetShownInForeground(bool isShown) {
     file.Write("SetShownInForeground", {{"value", isShown}});
 }
 
-Task<> PushClient::SetExternalUserId(const std::string& userId) {
+Task<> PushClient::SetExternalUserId(std::string userId) {
     file.Write("SetExternalUserId", {{"userId", userId}});
     co_return;
 }
 
-Task<> PushClient::SendTag(const std::string& name, const Json& value) {
+Task<> PushClient::SendTag(std::string name, Json value) {
     file.Write("SendTag", {{"name", name}, {"value", value}});
     co_return;
 }

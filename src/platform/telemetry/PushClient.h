@@ -14,8 +14,8 @@ public:
     void ClearAllNotifications();
     void SetShownInForeground(bool isShown);
 
-    Task<> SetExternalUserId(const std::string& userId);
-    Task<> SendTag(const std::string& name, const nlohmann::ordered_json& value);
+    Task<> SetExternalUserId(std::string userId);
+    Task<> SendTag(std::string name, nlohmann::ordered_json value);
 
 private:
     TelemetryFile file;

@@ -22,7 +22,7 @@ void LogFailure(const BackendError& error) {
 
 template <class Record>
 Record GetFromJson(const RecordTexts& texts, const Folders& folders) {
-    const Record defaultValue;
+    Record defaultValue;
     const std::string name = NameOf(defaultValue);
     if (const auto text = texts.find(name); text != texts.end() && text->second.size() > longestBlankRecord) {
         try {

@@ -152,7 +152,7 @@ template <>
 std::string ToText(const WorldProgression& record) {
     Json json = Write(record);
     for (const char* unsetAtFirst : {"lastLevelId", "currentWorld", "upgradeProgress"}) {
-        if (Json& member = json[unsetAtFirst]; member == "" || member.empty()) {
+        if (Json& member = json[unsetAtFirst]; member == Json("") || member.empty()) {
             member = nullptr;
         }
     }

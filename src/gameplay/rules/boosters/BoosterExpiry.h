@@ -6,6 +6,7 @@
 namespace dishwave::gameplay {
 
 // When the booster's unlimited period ends, or ended: that of its unlimited item, or else of its one-hour item.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): both outlive every flow.
 inline Task<std::optional<UtcTime>> GetBoosterExpiry(player::IInventory& inventory, const catalogue::Booster& booster) {
     if (const ItemInstance unlimited = co_await inventory.GetItemById(booster.unlimitedId); unlimited.expiration) {
         co_return unlimited.expiration;

@@ -15,6 +15,7 @@ void GiftScaleModel::ResetAndFillFrom(const GiftScale* dto) {
         return;
     }
     std::vector<GiftStep> filled;
+    filled.reserve(dto->steps.size());
     for (const GiftScaleStep& step : dto->steps) {
         filled.push_back({&step});
     }
