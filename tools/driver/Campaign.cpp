@@ -54,18 +54,25 @@ constexpr Answer answers[] = {
 
 class Campaign {
 public:
-    Campaign(Driver& driver, int levels) : driver(driver), levels(levels) {}
+    Campaign(Driver& driver, int levels, std::string sight) : driver(driver), levels(levels), sight(std::move(sight)) {}
 
     void Play() {
-        for (Seconds rested{}; rested < restTime;) {
+        for (Seconds rested{}; rested < restTime && !IsInSight();) {
             const bool isAtRest = !AnswerPopup() && !StartLevel() && !PlayLevelAtHand() && AttendToLobby();
             rested = isAtRest ? rested + glance : 0s;
             driver.Wait(glance);
             CheckProgress();
         }
+        if (!sight.empty() && !IsInSight()) {
+            throw DriverError(fmt::format("\"{}\" did not come in sight.", sight));
+        }
     }
 
 private:
+    bool IsInSight() {
+        return !sight.empty() && (driver.IsOpen(sight) || !driver.GetStage().FindObjects(sight).empty());
+    }
+
     bool AnswerPopup() {
         const auto isAnswered = [this](const Answer& answer) { return IsOpen(answer.route) && Tap(answer.button); };
         if (std::ranges::any_of(answers, isAnswered)) {
@@ -87,7 +94,7 @@ private:
         const auto& gameState =
             driver.Get<gameplay::GameStateModel>(gameplay::GameplayModuleGlobalInstaller().SubContainerName());
         const auto isInterrupted = [&] {
-            return !IsOpen(Routes::GameplayScene) || gameState.IsDecided() ||
+            return !IsOpen(Routes::GameplayScene) || gameState.IsDecided() || IsInSight() ||
                    std::ranges::any_of(answers, [this](const Answer& answer) { return IsOpen(answer.route); });
         };
         if (isInterrupted()) {
@@ -160,6 +167,7 @@ private:
 
     Driver& driver;
     int levels;
+    std::string sight;
     int lastCompleted = 0;
     Seconds lastProgress = driver.GetClock().GameTime();
     Seconds lastPlay = lastProgress;
@@ -167,8 +175,8 @@ private:
 
 } // namespace
 
-void PlayCampaign(Driver& driver, int levels) {
-    Campaign(driver, levels).Play();
+void PlayCampaign(Driver& driver, int levels, const std::string& sight) {
+    Campaign(driver, levels, sight).Play();
 }
 
 } // namespace dishwave::driver

@@ -7,6 +7,8 @@
 namespace dishwave::driver {
 
 // Returns when that many levels are completed and the lobby is at rest. Throws when the game stops getting anywhere.
-void PlayCampaign(Driver& driver, int levels);
+// Given a sight, which is a route's path or an object's name, it returns as soon as that is on the screen instead, and
+// throws when the levels are completed without it.
+void PlayCampaign(Driver& driver, int levels, const std::string& sight = {});
 
 } // namespace dishwave::driver

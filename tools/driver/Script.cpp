@@ -24,6 +24,10 @@ struct Call {
         return arguments[index];
     }
 
+    [[nodiscard]] std::string TextOrNone(std::size_t index) const {
+        return index < arguments.size() ? Text(index) : "";
+    }
+
     [[nodiscard]] double Number(std::size_t index) const {
         const std::string& text = Text(index);
         double number = 0;
@@ -68,7 +72,7 @@ void Count(const Call& call) {
 }
 
 void UseOption(const Call& call) {
-    call.driver.Get<OptionsPanel>().Use(call.Text(0), call.arguments.size() > 1 ? call.Text(1) : "");
+    call.driver.Get<OptionsPanel>().Use(call.Text(0), call.TextOrNone(1));
     call.driver.Step();
 }
 
@@ -82,14 +86,22 @@ void Play(const Call& call) {
                             static_cast<float>(call.NumberOr(1, usual.mistakeRate))});
 }
 
+void PlayFor(const Call& call) {
+    const Clock& clock = call.driver.GetClock();
+    const Seconds end = clock.GameTime() + Seconds(call.Number(0));
+    PlayUntil(call.driver, [&] { return clock.GameTime() >= end; });
+}
+
 constexpr Command commands[] = {
     {"wait", "SECONDS", "let game time pass", [](const Call& call) { call.driver.Wait(Seconds(call.Number(0))); }},
     {"until", "PATH", "run until that route is open", [](const Call& call) { call.driver.Until(call.Text(0)); }},
     {"tap", "NAME", "touch the topmost object of that name", [](const Call& call) { call.driver.Tap(call.Text(0)); }},
     {"swipe", "up|down", "drag the top card", SwipeCard},
     {"play", "[SECONDS_PER_CARD [MISTAKE_RATE]]", "play the level at hand to its win or loss", Play},
-    {"campaign", "LEVELS", "play on from anywhere until that many levels are completed",
-     [](const Call& call) { PlayCampaign(call.driver, call.Count(0)); }},
+    {"play-for", "SECONDS", "play the level at hand for so long", PlayFor},
+    {"campaign", "LEVELS [PATH|NAME]",
+     "play on from anywhere until that many levels are completed, or that is on the screen",
+     [](const Call& call) { PlayCampaign(call.driver, call.Count(0), call.TextOrNone(1)); }},
     {"monkey", "SECONDS", "tap and drag at random",
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
     {"network", "on|off", "connect or cut the backend",

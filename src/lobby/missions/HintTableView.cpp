@@ -23,7 +23,7 @@ void HintTableView::SetViewEntity(const HintDataEntity& entity) {
         return;
     }
     rewardImage.SetSprite(entity.rewardSprite);
-    rewardAmount.SetText(std::to_string(entity.rewardAmount));
+    rewardAmount.SetText(catalogue::AmountText(entity.reward));
     ViewObject().SetActive(true);
     if (animator.State() != "Show") {
         animator.SetTrigger("Show");

@@ -10,7 +10,7 @@ namespace dishwave::lobby {
 struct HintDataEntity {
     catalogue::MissionType missionType = catalogue::MissionType::WithoutReward;
     Sprite rewardSprite;
-    int rewardAmount = 0;
+    catalogue::SeveralItem reward;
     // Of a time limit.
     std::chrono::seconds timeLeft{};
     // In the world.

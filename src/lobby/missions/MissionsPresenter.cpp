@@ -100,7 +100,7 @@ void MissionsPresenter::Show(const MissionProgressInfo& mission, const ViewRef<H
     board->SetViewEntity({
         .missionType = isTimeBeaten ? MissionType::WithoutLimit : mission.missionType,
         .rewardSprite = item != nullptr ? item->sprite : Sprite(),
-        .rewardAmount = mission.reward.amount,
+        .reward = mission.reward,
         .timeLeft = std::chrono::duration_cast<std::chrono::seconds>(player::TimeLeft(mission, unbiasedTime.Now())),
         .rewardFlyPosition = lobbyView->RewardDestination(mission.reward.itemId),
     });

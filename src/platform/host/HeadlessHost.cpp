@@ -61,7 +61,6 @@ void HeadlessHost::StartQtWithoutDisplay() {
 HeadlessHost::HeadlessHost(FrameLoop& loop, const std::filesystem::path& assets, WindowSize size) : loop(loop) {
     StartQtWithoutDisplay();
     parts = std::make_unique<Parts>(loop, QString::fromStdString(assets));
-    parts->window.setColor(Qt::black);
     parts->settling = loop.Settling.Subscribe([this] { parts->control.polishItems(); });
     QObject::connect(&parts->control, &QQuickRenderControl::sceneChanged, [this] { parts->needsDrawing = true; });
     Resize(size);

@@ -14,7 +14,6 @@ namespace {
 constexpr QSize preferredSize(540, 960);
 constexpr QSize smallestSize(270, 480);
 constexpr qreal shareOfScreen = 0.9;
-constexpr QColor sideBars(0x4a, 0x24, 0x18);
 
 constexpr auto frameInterval = 16ms;
 // Out of sight, frames only keep uploads and timers going.
@@ -46,7 +45,6 @@ WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : l
     QGuiApplication::setDesktopFileName("dishwave");
     window.setTitle("Dishwave");
     window.setIcon(QIcon(parts->stage.AssetsFolder() + "/art/brand/app-icon.svg"));
-    window.setColor(sideBars);
     window.setMinimumSize(smallestSize);
     const QSize room = window.screen()->availableSize() * shareOfScreen;
     window.resize(preferredSize.scaled(preferredSize.boundedTo(room), Qt::KeepAspectRatio));

@@ -14,6 +14,7 @@ Animator {
     readonly property bool isWaiting: waiting.active
     readonly property real waitingProgress: waiting.progress
 
+    objectName: "cover"
     width: 500
     height: 640
     scale: entry.active ? 1.2 - 0.2 * Motion.settle(entry.progress) : 1

@@ -15,6 +15,8 @@ Item {
     property Item coinsLabel: coins.label
     // Where the loyalty booster bursts.
     property Item rocketTarget: rocketTarget
+    readonly property real lowestDrawer: 70
+    readonly property bool hasDrawers: height >= 380
 
     width: 1080
     height: 240
@@ -27,13 +29,38 @@ Item {
     Item { id: rocketTarget; x: 620; y: -1100 }
     Plate { x: -14; width: panel.width + 28; height: panel.height + 70; radius: 60; tone: Theme.teal }
 
+    // A tall screen shows more of the kitchen counter that the bar is: its drawers.
+    Row {
+        id: drawers
+
+        x: 24
+        y: buttons.y + buttons.height + 26
+        height: panel.height - y - 24
+        spacing: 18
+        visible: panel.hasDrawers
+
+        Repeater {
+            model: 3
+
+            Plate {
+                width: 332
+                height: Math.max(drawers.height, panel.lowestDrawer)
+                radius: 32
+                outline: 6
+                tone: ["#2fb3b0", "#1c9496"]
+
+                Plate { anchors.centerIn: parent; width: 140; height: 34; radius: 17; outline: 6; tone: Theme.gold }
+            }
+        }
+    }
+
     Item {
-        y: (panel.height - height) * 0.4
+        id: buttons
+
+        y: panel.hasDrawers ? 20 : (panel.height - height) * 0.4
         width: panel.width
         height: 240
 
-        // A tall screen has room for a tray under the buttons.
-        Well { x: 158; y: -14; width: 638; height: 258; radius: 70; tone: ["#14797e", "#1f9a9c"]; visible: panel.height > 330 }
         IconButton { id: settingsButton; x: 22; y: 56; picture: "icons/gear"; tapSound: false }
         BoosterButton { id: wild; x: 172; y: 26; picture: "boosters/wild" }
         BoosterButton { id: maxLoyalty; x: 382; y: 26; picture: "boosters/max-loyalty" }

@@ -31,8 +31,8 @@ Pressable {
         id: icon
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
-        width: 136
+        y: 12
+        width: 118
         source: "dishes/burger"
         greyness: dish.isOpen ? 0 : 1
         scale: dish.pressed ? 0.92 : Motion.play(revealing, [[0, 1], [0.3, 0.7], [0.6, 1.25], [1, 1]], 1)
@@ -49,7 +49,7 @@ Pressable {
         tone: Theme.purple
         visible: dish.isNew && dish.isOpen
     }
-    Label { id: level; y: 114; width: dish.width; size: 36; text: "Lvl 12" }
+    Label { id: level; y: 118; width: dish.width; size: 36; text: "Lvl 12" }
     Item {
         id: joint
 

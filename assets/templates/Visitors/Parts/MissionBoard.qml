@@ -32,7 +32,7 @@ Animator {
 
         Plate { width: board.width; height: 132 }
         Picture { x: (board.width - width) / 2; y: 117; source: "bubbles/tail" }
-        InkLabel { id: amount; x: 116; y: 30; width: 92; height: 80; size: 58; text: "50" }
+        InkLabel { id: amount; x: 106; y: 30; width: 106; height: 80; size: 58; text: "50" }
 
         Plate {
             x: -10
@@ -58,7 +58,7 @@ Animator {
 
     // Outside the bubble, which is gone by the time that a won reward flies.
     Item {
-        x: 22
+        x: 14
         y: 24
         width: 92
         height: 92

@@ -17,7 +17,7 @@ void MissionLabelView::SetViewEntity(const player::MissionProgressInfo& mission,
         ViewObject().SetActive(false);
         return;
     }
-    SetViewEntity({sprite, mission.reward.amount});
+    SetViewEntity({sprite, mission.reward});
     missionFrame.SetActive(mission.missionType != MissionType::WithoutLimit);
     missionTypeText.SetText(player::GetMissionName(mission.missionType));
     if (mission.missionType == MissionType::TimeLimit) {
@@ -27,7 +27,7 @@ void MissionLabelView::SetViewEntity(const player::MissionProgressInfo& mission,
 
 void MissionLabelView::SetViewEntity(const ShownReward& reward) {
     rewardSprite.SetSprite(reward.icon);
-    rewardAmountText.SetText(std::to_string(reward.amount));
+    rewardAmountText.SetText(catalogue::AmountText(reward.item));
 }
 
 void MissionLabelView::LaunchTimer(Seconds time) {

@@ -1,12 +1,13 @@
 #include "gameplay/flow/targets/RewardView.h"
 
+#include "catalogue/interfaces/KnownItems.h"
 #include "framework/interfaces/MiscellaneousHelpers.h"
 
 namespace dishwave::gameplay {
 
 ShownReward ToShown(const catalogue::SeveralItem& reward, const catalogue::ItemsCollection& items) {
     const catalogue::Item* item = items.GetItemById(reward.itemId);
-    return {item != nullptr ? item->sprite : Sprite(), reward.amount};
+    return {item != nullptr ? item->sprite : Sprite(), reward};
 }
 
 std::vector<ShownReward> ToShown(const std::vector<catalogue::SeveralItem>& rewards,
@@ -23,7 +24,9 @@ std::vector<ShownReward> ToShown(const std::vector<catalogue::SeveralItem>& rewa
 void RewardView::Init(const ShownReward& reward, bool isLose) {
     mainIcon.SetSprite(reward.icon);
     failIcon.SetActive(isLose);
-    amountLabel.SetText(MiscellaneousHelpers::FormatWholeNumber(reward.amount));
+    amountLabel.SetText(catalogue::IsTimedItem(reward.item.itemId)
+                            ? catalogue::AmountText(reward.item)
+                            : MiscellaneousHelpers::FormatWholeNumber(reward.item.amount));
 }
 
 } // namespace dishwave::gameplay

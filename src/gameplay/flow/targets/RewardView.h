@@ -9,7 +9,7 @@ namespace dishwave::gameplay {
 
 struct ShownReward {
     Sprite icon;
-    int amount = 0;
+    catalogue::SeveralItem item;
 };
 
 // With its item's picture, or with none when the catalogue has no such item.

@@ -14,6 +14,7 @@ namespace {
 
 // The art reaches this far; a window that is taller still gets bars.
 constexpr qreal greatestHeight = 2400;
+constexpr QColor barColor(0x4a, 0x24, 0x18);
 // By then a closed window has left the screen, and the next has finished springing in.
 constexpr Seconds releaseDelay = 0.6s;
 constexpr auto stageProperty = "stage";
@@ -45,6 +46,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
     });
 
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &canvas, &RasterItem::BeginFrame);
+    window.setColor(barColor);
     canvas.setParentItem(window.contentItem());
     canvas.setTransformOrigin(QQuickItem::TopLeft);
     canvas.setClip(true);
