@@ -32,7 +32,7 @@ Animator {
 
         Plate { width: board.width; height: 132 }
         Picture { x: (board.width - width) / 2; y: 117; source: "bubbles/tail" }
-        InkLabel { id: amount; x: 106; y: 30; width: 106; height: 80; size: 58; text: "50" }
+        InkLabel { id: amount; x: 106; y: 30; width: 100; height: 80; size: 58; text: "50" }
 
         Plate {
             x: -10
