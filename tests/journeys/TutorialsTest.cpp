@@ -210,6 +210,19 @@ TEST_F(Tutorials, TheSpeedScaleIsShownOnceAndThenItsRewards) {
     EXPECT_THAT(Steps("tutorial completed"), ElementsAre("SpeedScaleTutorial"));
 }
 
+TEST_F(Tutorials, TheChefKeepsHisPlaceWhenTheWindowIsResized) {
+    PrepareShipped(5);
+    Begin();
+    PlayUntil(*game, [&] { return game->IsOpen(NavigationRoutes::SpeedScaleTutorial.path); }, quick);
+    game->Wait(1s);
+    const Transform words = game->GetStage().FindObjects("chiefText").at(0);
+    const float height = words.Position().y;
+    game->Host().Resize({540, 1200});
+    game->Host().Resize({540, 960});
+    game->Step();
+    EXPECT_NEAR(words.Position().y, height, 1);
+}
+
 TEST_F(Tutorials, ALessonThatIsStillWaitingEndsWithItsLevel) {
     PrepareShipped(29);
     Begin();

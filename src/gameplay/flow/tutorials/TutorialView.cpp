@@ -28,9 +28,14 @@ ViewRef<RecipePanelView> TutorialView::FindRecipePanel() const {
 }
 
 void TutorialView::PlaceChefAboveRecipe() {
-    if (const auto panel = FindRecipePanel()) {
-        chef.SetPosition({chef.Position().x, panel.Position().y + chefAboveRecipe * GetStage().Size().y});
-    }
+    const auto place = [this] {
+        if (const auto panel = FindRecipePanel()) {
+            chef.SetPosition({chef.Position().x, panel.Position().y + chefAboveRecipe * GetStage().Size().y});
+        }
+    };
+    place();
+    // A new window size sends him back to where the template has him.
+    Listen(GetStage().Resized, place);
 }
 
 } // namespace dishwave::gameplay
