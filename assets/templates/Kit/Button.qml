@@ -18,41 +18,37 @@ Pressable {
     implicitWidth: 510
     implicitHeight: 170
 
-    background: Item {
-        Plate {
-            y: button.sink
-            width: button.width
-            height: button.height - y
-            radius: button.radius
-            edge: button.edge - y
-            gloss: 0.33
-            // Grey only when it alone is off, not while its whole popup is.
-            tone: button.enabled || !button.parent?.enabled ? button.tone : Theme.grey
-        }
+    Plate {
+        y: button.sink
+        width: button.width
+        height: button.height - y
+        radius: button.radius
+        edge: button.edge - y
+        gloss: 0.33
+        // Grey only when it alone is off, not while its whole popup is.
+        tone: button.enabled || !button.parent?.enabled ? button.tone : Theme.grey
     }
 
-    contentItem: Item {
-        Item {
-            id: face
+    Item {
+        id: face
 
-            y: button.sink
-            width: button.width
-            height: button.height - button.edge
+        y: button.sink
+        width: button.width
+        height: button.height - button.edge
 
-            Label {
-                id: label
+        Label {
+            id: label
 
-                anchors.centerIn: parent
-                width: parent.width - 60
-                size: Math.round(button.height * 0.48)
-                text: button.text
-            }
-            Picture {
-                id: picture
+            anchors.centerIn: parent
+            width: parent.width - 60
+            size: Math.round(button.height * 0.48)
+            text: button.text
+        }
+        Picture {
+            id: picture
 
-                anchors.centerIn: parent
-                width: parent.height * 0.66
-            }
+            anchors.centerIn: parent
+            width: parent.height * 0.66
         }
     }
 }

@@ -1,18 +1,32 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // The base of whatever is pressed. It has no look of its own.
-T.AbstractButton {
+Item {
     id: button
 
+    property string text
+    property bool checkable: false
+    property bool checked: false
     // Off where the presenter plays the tap itself.
     property bool tapSound: true
+    readonly property bool pressed: area.containsPress
 
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: false
+    signal clicked
+    signal toggled
 
-    Item {
+    MouseArea {
+        id: area
+
         property string view: button.tapSound ? "ButtonTapSoundComponent" : ""
         property Item button: parent
+
+        anchors.fill: parent
+        onClicked: {
+            if (button.checkable) {
+                button.checked = !button.checked
+                button.toggled()
+            }
+            button.clicked()
+        }
     }
 }

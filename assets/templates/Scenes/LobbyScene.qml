@@ -25,7 +25,15 @@ Item {
         Behavior on shift { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
     }
 
-    Item { id: worldRoot; anchors.centerIn: parent; width: 1080; height: 1920 }
+    Item {
+        id: worldRoot
+
+        readonly property real shownHeight: lobby.height
+
+        anchors.centerIn: parent
+        width: 1080
+        height: 1920
+    }
 
     Item {
         y: lobby.height - height + 1.3 * height * Motion.span(animator.shift, 0, 0.6)

@@ -19,7 +19,7 @@ int Property(ALuint source, ALenum property) {
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     // The clips are mixed already, and are not to be placed around the listener's head.
-    constexpr std::array attributes = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr std::array attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 1, 0};
     return Adopt(alcOpenDevice(nullptr), attributes.data());
 }
 

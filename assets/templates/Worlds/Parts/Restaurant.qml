@@ -19,7 +19,14 @@ Item {
     width: 1080
     height: 1920
 
-    Picture { y: -240; source: restaurant.backdrop }
+    // Only as much of the backdrop is drawn as the screen shows.
+    Picture {
+        anchors.centerIn: parent
+        width: parent.width
+        height: restaurant.parent?.shownHeight ?? restaurant.height
+        fit: Picture.Cover
+        source: restaurant.backdrop
+    }
     Rectangle { y: -240; width: 1080; height: 2400; color: "#1e0d08"; opacity: 0.42 * controls.opacity }
 
     Item {

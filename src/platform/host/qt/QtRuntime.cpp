@@ -52,6 +52,8 @@ void StartQt() {
     }
     // One thread: the scene graph draws between two frames of the game.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt 6.4 can crash on a template cached before the kit changed, and compiling ours takes no time to speak of.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);
 
     static std::string name = "dishwave";

@@ -120,6 +120,8 @@ QImage RasterItem::Draw(const QByteArray& key, const QRectF& area, qreal scale) 
         painter.translate(-area.topLeft());
         Paint(painter);
     }
+    // An image keeps the engine that painted it, whose buffers outweigh a small drawing; a copy does not.
+    image = image.copy();
     Finish(image);
     if (IsOpaque(image)) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
