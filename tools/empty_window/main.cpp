@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");
     QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().at(0)), &QQuickWindow::frameSwapped, [] {
-        std::puts("first frame\nat rest");
+        std::puts("first frame");
         std::fflush(stdout);
     });
     return QGuiApplication::exec();

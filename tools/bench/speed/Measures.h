@@ -11,7 +11,7 @@ void MeasureLongLevel();
 void MeasureLobby();
 void MeasureCampaign();
 
-// The game in a real window, saying when it has drawn and when the lobby is at rest. MeasureStart runs it as a child.
+// The game in a real window, saying when it has drawn. MeasureStart runs it as a child.
 void RunWindowedGame(const std::filesystem::path& dataFolder);
 
 using Milliseconds = std::chrono::duration<double, std::milli>;

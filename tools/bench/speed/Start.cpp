@@ -3,31 +3,16 @@
 #include "driver/Script.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
-#include "platform/tasks/Waits.h"
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace dishwave::bench {
 namespace {
 
 constexpr int runs = 5;
-constexpr Seconds timeToReachLobby = 5s;
-
-struct Start {
-    double firstFrame = 0;
-    double memory = 0;
-};
-
-void Say(const char* line) {
-    std::puts(line);
-    std::fflush(stdout);
-}
-
-Task<> SayWhenAtRest() {
-    co_await Delay(timeToReachLobby);
-    Say("at rest");
-}
+constexpr Seconds timeToReachLobby = 8s;
 
 // A program that runs for as long as this lives, and whose lines can be read.
 class Child {
@@ -55,24 +40,22 @@ private:
     int process;
 };
 
-Start TimeProgram(const std::string& command) {
-    const auto begin = Stopwatch::now();
-    Child child(command);
-    child.ReadLine();
-    const Milliseconds firstFrame = Stopwatch::now() - begin;
-    child.ReadLine();
-    return {firstFrame.count(), child.Memory()};
+// The median, in milliseconds, for a program that prints a line when it has drawn.
+double FirstFrameOf(const std::string& command) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto begin = Stopwatch::now();
+        Child child(command);
+        child.ReadLine();
+        times.push_back(Milliseconds(Stopwatch::now() - begin).count());
+    }
+    return Percentile(times, 0.5);
 }
 
-Start Median(const std::string& command) {
-    std::vector<double> firstFrames;
-    std::vector<double> memories;
-    for (int run = 0; run < runs; ++run) {
-        const Start start = TimeProgram(command);
-        firstFrames.push_back(start.firstFrame);
-        memories.push_back(start.memory);
-    }
-    return {Percentile(firstFrames, 0.5), Percentile(memories, 0.5)};
+double RestingMemoryOf(const std::string& command) {
+    const Child child(command);
+    std::this_thread::sleep_for(timeToReachLobby);
+    return child.Memory();
 }
 
 } // namespace
@@ -83,11 +66,11 @@ void RunWindowedGame(const std::filesystem::path& dataFolder) {
     WindowHost host(loop, options.folders.assets);
     app::Application application(loop, host.GetStage(), options);
     Subscription firstFrame = host.FrameDrawn.Subscribe([&] {
-        Say("first frame");
+        std::puts("first frame");
+        std::fflush(stdout);
         firstFrame.Reset();
     });
     application.Start();
-    const Task<> resting = SayWhenAtRest();
     host.Run();
 }
 
@@ -97,19 +80,26 @@ void MeasureStart() {
         driver::Driver game({.dataFolder = data.Path()});
         driver::RunScript(game, "campaign 1\nwait 2");
     }
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
     Child display("Xvfb -displayfd 1 -noreset -screen 0 1280x1280x24");
     const int displayNumber = std::stoi(display.ReadLine());
     for (const auto& [renderer, setting] : {std::pair("Software renderer", "software"), {"OpenGL", "rhi"}}) {
         const auto on = fmt::format("DISPLAY=:{} ALSOFT_DRIVERS=null QT_QUICK_BACKEND={}", displayNumber, setting);
-        const Start empty = Median(fmt::format("{} '{}'", on, (self.parent_path() / "empty-window").string()));
-        const Start game = Median(fmt::format("{} '{}' --windowed '{}'", on, self.string(), data.Path().string()));
-        Report(fmt::format("{}: first frame of an empty window", renderer), empty.firstFrame, "ms");
-        Report("  of the game", game.firstFrame, "ms");
-        Report("  ratio", game.firstFrame / empty.firstFrame, "times", "1.5");
-        Report(fmt::format("{}: memory of an empty window", renderer), empty.memory, "MB");
-        Report("  of the lobby, with sound", game.memory, "MB");
-        Report("  ratio", game.memory / empty.memory, "times", "2");
+        const auto program = [&](const char* name) { return fmt::format("{} '{}'", on, (bin / name).string()); };
+        const auto withData = fmt::format(" '{}'", data.Path().string());
+
+        const double emptyStart = FirstFrameOf(program("empty-window"));
+        const double gameStart = FirstFrameOf(program("bench-speed") + " --windowed" + withData);
+        Report(fmt::format("{}: first frame of an empty window", renderer), emptyStart, "ms");
+        Report("  of the game", gameStart, "ms");
+        Report("  ratio", gameStart / emptyStart, "times", "1.5");
+
+        // The game itself, since this program also carries the driver.
+        const double emptyMemory = RestingMemoryOf(program("empty-window"));
+        const double gameMemory = RestingMemoryOf(program("dishwave") + " --data-dir" + withData);
+        Report(fmt::format("{}: memory of an empty window", renderer), emptyMemory, "MB");
+        Report("  of the lobby, with sound", gameMemory, "MB");
+        Report("  ratio", gameMemory / emptyMemory, "times", "2");
     }
 }
 

@@ -11,7 +11,7 @@ namespace dishwave::inline platform {
 namespace {
 
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
-constexpr qsizetype largeDrawingBytes = qsizetype{128} << 10;
+constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 
 // Once a frame has spent this long on new drawings, the rest wait for the next, so that a popup which is still fading
 // in does not stall the game.
@@ -53,7 +53,7 @@ void RasterItem::BeginFrame() {
 
 void RasterItem::TrimCache() {
     for (const QByteArray& key : Cache().keys()) {
-        if (const QImage& image = *Cache().object(key); image.isDetached() && image.sizeInBytes() > largeDrawingBytes) {
+        if (const QImage& image = *Cache().object(key); image.isDetached() && image.sizeInBytes() > keptDrawingBytes) {
             Cache().remove(key);
         }
     }

@@ -19,7 +19,7 @@ public:
     RasterItem();
 
     static void BeginFrame();
-    // Forgets the large drawings that no item holds.
+    // Forgets the drawings that no item holds, but for the smallest.
     static void TrimCache();
 
 Q_SIGNALS:
