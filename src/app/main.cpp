@@ -30,8 +30,7 @@ void Play(const app::CommandLine& commandLine) {
     FrameLoop loop;
     WindowHost host(loop, options.folders.assets);
     app::Application application(loop, host.GetStage(), options);
-    application.Start();
-    host.Run();
+    host.Run([&] { application.Start(); });
 }
 
 } // namespace

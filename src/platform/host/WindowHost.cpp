@@ -18,6 +18,8 @@ constexpr qreal shareOfScreen = 0.9;
 constexpr auto frameInterval = 16ms;
 // Out of sight, frames only keep uploads and timers going.
 constexpr auto pausedFrameInterval = 250ms;
+// The game starts behind the first frame, so that the window appears at once, or after this if it is not drawn.
+constexpr auto startAnyway = 500ms;
 
 UtcTime SystemUtcNow() {
     return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
@@ -69,12 +71,32 @@ Stage& WindowHost::GetStage() const {
     return parts->stage;
 }
 
-void WindowHost::Run() {
+void WindowHost::Run(const std::function<void()>& whenShown) {
+    std::exception_ptr failure;
+    Subscription drawn;
+    QTimer starter;
+    starter.setSingleShot(true);
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+        drawn.Reset();
+        try {
+            whenShown();
+        } catch (...) {
+            failure = std::current_exception();
+            Quit();
+        }
+    });
+    // Once the window has been drawn, outside that drawing; or in a while, should it never be drawn.
+    drawn = FrameDrawn.Subscribe([&] { starter.start(0); });
+    starter.start(startAnyway);
+
     Tick();
     parts->window.show();
     parts->timer.start(frameInterval);
     QGuiApplication::exec();
     parts->timer.stop();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
     RunGuarded([this] { parts->stage.ApplicationQuitting(); });
 }
 

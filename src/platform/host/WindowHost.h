@@ -5,6 +5,7 @@
 #include "platform/tasks/FrameLoop.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace dishwave::inline platform {
 
@@ -15,8 +16,9 @@ public:
 
     [[nodiscard]] Stage& GetStage() const;
 
-    // Shows the window and runs frames until it is closed.
-    void Run();
+    // Shows the window and runs frames until it is closed. `whenShown` runs once the window has first been drawn, so
+    // that the player sees it at once; what it throws ends the run and is thrown again from here.
+    void Run(const std::function<void()>& whenShown);
     void Quit();
 
     Event<> FrameDrawn;

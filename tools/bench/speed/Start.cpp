@@ -70,8 +70,7 @@ void RunWindowedGame(const std::filesystem::path& dataFolder) {
         std::fflush(stdout);
         firstFrame.Reset();
     });
-    application.Start();
-    host.Run();
+    host.Run([&] { application.Start(); });
 }
 
 void MeasureStart() {
