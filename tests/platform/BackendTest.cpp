@@ -172,9 +172,9 @@ protected:
     void SetUp() override {
         server.set_keep_alive_max_count(1);
         server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const HttpResponse answer = hosted.Answer({.path = request.matches[1],
-                                                       .headers = {request.headers.begin(), request.headers.end()},
-                                                       .body = request.body});
+            const HttpResponse answer = hosted->Answer({.path = request.matches[1],
+                                                        .headers = {request.headers.begin(), request.headers.end()},
+                                                        .body = request.body});
             response.status = answer.status;
             response.set_content(answer.body, "application/json");
         });
@@ -195,7 +195,8 @@ protected:
     std::unique_ptr<QCoreApplication> application =
         qApp != nullptr ? nullptr : std::make_unique<QCoreApplication>(argumentCount, nullptr);
     const Clock serverClock;
-    LocalBackend hosted{folders, serverClock};
+    // Made anew, it keeps the accounts and forgets every ticket, as a hosted title does when they expire.
+    std::optional<LocalBackend> hosted{std::in_place, folders, serverClock};
     httplib::Server server;
     std::jthread serving;
     std::string address;
@@ -217,6 +218,17 @@ TEST_F(HostedBackendTest, CallsTicketsErrorsAndTimeOutsCrossTheWire) {
     EXPECT_EQ(Finish(http.Get(address + "/slow", 50ms)).failure, HttpResponse::TimedOut().failure);
     EXPECT_FALSE(Finish(http.Get("http://127.0.0.1:1/", 5s)).IsAnswered());
     EXPECT_FALSE(http.IsBusy());
+}
+
+TEST_F(HostedBackendTest, ExpiredTicketsAreRenewedByALoginAndTheCallIsRepeated) {
+    ASSERT_TRUE(Finish(Client().LoginWithCustomID("device")));
+    EXPECT_FALSE(Change({{"HA", 3}}, "first")->error);
+
+    hosted.emplace(folders, serverClock);
+    EXPECT_EQ(*Finish(Client().GetTime()), serverClock.UtcNow());
+    hosted.emplace(folders, serverClock);
+    EXPECT_FALSE(Change({{"HA", 2}}, "second")->error);
+    EXPECT_EQ(Balance("HA"), 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/backend/IBackendTransport.h"
 #include "platform/device/Settings.h"
 #include "platform/device/Url.h"
+#include "platform/log/Log.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -96,6 +97,16 @@ CatalogItem ReadCatalogItem(const JsonReader& item) {
             .bundle = item["Bundle"].IfPresent(&ReadBundle)};
 }
 
+// An error answer is refused only for its ticket when it says so; a success or a garbled answer is not.
+bool RefusesTicket(const HttpResponse& response) {
+    try {
+        const auto data = Envelope::Open(response);
+        return !data && data.Error().code == BackendErrorCode::NotAuthenticated;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 BackendClient::BackendClient(IBackendTransport& transport, const Settings& settings)
@@ -119,7 +130,16 @@ BackendRequest BackendClient::ClientRequest(const std::string& operation, const 
 
 template <class T>
 BackendCall<T> BackendClient::Call(BackendRequest request, std::function<T(const JsonReader&)> read) {
-    const HttpResponse response = co_await transport.Send(request);
+    HttpResponse response = co_await transport.Send(request);
+    // A hosted title's tickets expire after a while. The client logs in again, once, and asks again.
+    if (!request.headers.empty() && !loggedInAs.empty() && RefusesTicket(response)) {
+        Log::Info("The backend no longer takes the login's tickets, so the game logs in again.");
+        if (const auto login = co_await LoginWithCustomID(loggedInAs); !login) {
+            co_return login.Error();
+        }
+        RenewTickets(request);
+        response = co_await transport.Send(request);
+    }
     try {
         const auto data = Envelope::Open(response);
         if (!data) {
@@ -142,8 +162,19 @@ BackendCall<LoginResult> BackendClient::LoginWithCustomID(const std::string& cus
                           .customId = customId};
         std::tie(sessionTicket, entityToken) =
             std::pair(ReadTicket(data["SessionTicket"]), ReadTicket(data["EntityToken"]["EntityToken"]));
+        loggedInAs = customId;
         return login;
     });
+}
+
+void BackendClient::RenewTickets(BackendRequest& request) const {
+    for (auto& [header, value] : request.headers) {
+        if (header == BackendRequest::ticketHeader) {
+            value = sessionTicket;
+        } else if (header == BackendRequest::entityTokenHeader) {
+            value = entityToken;
+        }
+    }
 }
 
 BackendCall<UtcTime> BackendClient::GetTime() {

@@ -27,7 +27,8 @@ public:
     bool SetTitleId(const std::string& id);
     [[nodiscard]] const std::string& TitleId() const { return titleId; }
 
-    // Creates the account when there is none.
+    // Creates the account when there is none. When a later call's tickets have expired, the client logs in again with
+    // the same id and repeats the call.
     BackendCall<LoginResult> LoginWithCustomID(const std::string& customId);
     BackendCall<UtcTime> GetTime();
     // A key without a value is absent from the result.
@@ -51,11 +52,14 @@ private:
 
     template <class T>
     BackendCall<T> Call(BackendRequest request, std::function<T(const JsonReader&)> read);
+    void RenewTickets(BackendRequest& request) const;
 
     IBackendTransport& transport;
     std::string titleId;
     std::string sessionTicket;
     std::string entityToken;
+    // The custom id of the last login that succeeded.
+    std::string loggedInAs;
 };
 
 } // namespace dishwave::inline platform
