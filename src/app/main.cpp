@@ -43,7 +43,14 @@ int main(int argc, char** argv) {
         } else if (commandLine.Has("--version")) {
             fmt::print("Dishwave {}\n", app::Version());
         } else {
-            Play(commandLine);
+            try {
+                Play(commandLine);
+            } catch (const std::exception& error) {
+                // Said in a window too, for a player who started the game from a menu.
+                fmt::print(stderr, "{}\n", error.what());
+                ShowRefusal(error.what());
+                return EXIT_FAILURE;
+            }
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

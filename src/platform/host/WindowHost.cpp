@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QTimer>
 
@@ -20,6 +22,39 @@ constexpr auto frameInterval = 16ms;
 constexpr auto pausedFrameInterval = 250ms;
 // The game starts behind the first frame, so that the window appears at once, or after this if it is not drawn.
 constexpr auto startAnyway = 500ms;
+
+// The sentence is a property, so that it is shown as it stands. A click or a key closes the window.
+constexpr auto refusalWindow = R"(
+import QtQuick
+
+Window {
+    id: window
+
+    required property string sentence
+
+    width: 480
+    height: 220
+    minimumWidth: 320
+    minimumHeight: 160
+    visible: true
+    title: "Dishwave cannot start"
+    color: "#fffaf0"
+
+    Text {
+        anchors.fill: parent
+        anchors.margins: 32
+        text: window.sentence
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: "#4a2418"
+        font { family: "Dosis"; weight: Font.Bold; pixelSize: 22 }
+    }
+    MouseArea { anchors.fill: parent; onClicked: window.close() }
+    Item { focus: true; Keys.onPressed: window.close() }
+}
+)";
 
 UtcTime SystemUtcNow() {
     return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
@@ -119,6 +154,18 @@ void WindowHost::FollowVisibility() {
     if (std::exchange(parts->isPaused, isPaused) != isPaused) {
         parts->timer.setInterval(isPaused ? pausedFrameInterval : frameInterval);
         RunGuarded([&] { parts->stage.ApplicationPaused(isPaused); });
+    }
+}
+
+void ShowRefusal(const std::string& sentence) {
+    StartQt();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(refusalWindow, QUrl());
+    const std::unique_ptr<QObject> window(
+        component.createWithInitialProperties({{"sentence", QString::fromStdString(sentence)}}));
+    if (window) {
+        QGuiApplication::exec();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace dishwave::inline platform {
 
@@ -32,5 +33,9 @@ private:
     FrameLoop& loop;
     std::unique_ptr<Parts> parts;
 };
+
+// Shows the player a sentence in a small window of its own, until it is closed: how a game that was started from a
+// menu rather than a terminal says why it cannot start.
+void ShowRefusal(const std::string& sentence);
 
 } // namespace dishwave::inline platform
