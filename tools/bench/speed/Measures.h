@@ -9,6 +9,7 @@ void MeasureStart();
 void MeasureBoard();
 void MeasureLongLevel();
 void MeasureLobby();
+void MeasureJourney();
 void MeasureCampaign();
 
 // The game in a real window, saying when it has drawn. MeasureStart runs it as a child.

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <numeric>
 
 namespace dishwave::bench {
@@ -116,6 +117,26 @@ void MeasureLobby() {
     meter.drawn = 0;
     game.Wait(10s);
     Report("Frames drawn in 10 s in which nothing moves", meter.drawn, "frames", "0");
+}
+
+// The popups and scenes that the first levels bring, each opened where it belongs, with every frame drawn. A frame
+// counts for the window that is on top at its end.
+void MeasureJourney() {
+    constexpr int levels = 12;
+    Driver game;
+    const FrameMeter meter(game);
+    std::map<navigation::NavigationEntityType, std::pair<double, std::string>> longest;
+    const Subscription frames = game.Stepped.Subscribe([&] {
+        const navigation::Route window = game.Get<navigation::INavigation>().GetCurrentWindow();
+        if (auto& [frame, name] = longest[window.entityType]; !meter.whole.empty() && meter.whole.back() > frame) {
+            std::tie(frame, name) = std::pair(meter.whole.back(), window.path);
+        }
+    });
+    RunScript(game, fmt::format("campaign {}", levels));
+    const auto& [popupFrame, popup] = longest[navigation::NavigationEntityType::Popup];
+    const auto& [sceneFrame, scene] = longest[navigation::NavigationEntityType::Scene];
+    Report(fmt::format("The first {} levels, longest frame under a popup ({})", levels, popup), popupFrame, "ms", "50");
+    Report(fmt::format("  as a scene is built behind its loading screen ({})", scene), sceneFrame, "ms");
 }
 
 void MeasureCampaign() {

@@ -1,6 +1,6 @@
 // Measures how fast and how small the game is, on the software renderer at 540 x 960. Run it on an idle machine.
 //
-//     ./dev bench speed [start|board|long|lobby|campaign]
+//     ./dev bench speed [start|board|long|lobby|journey|campaign]
 
 #include "bench/speed/Measures.h"
 #include "platform/log/Log.h"
@@ -54,11 +54,9 @@ int main(int argc, char** argv) {
             bench::RunWindowedGame(argv[2]);
             return EXIT_SUCCESS;
         }
-        const std::pair<std::string_view, void (*)()> measures[] = {{"campaign", bench::MeasureCampaign},
-                                                                    {"start", bench::MeasureStart},
-                                                                    {"board", bench::MeasureBoard},
-                                                                    {"long", bench::MeasureLongLevel},
-                                                                    {"lobby", bench::MeasureLobby}};
+        const std::pair<std::string_view, void (*)()> measures[] = {
+            {"campaign", bench::MeasureCampaign}, {"start", bench::MeasureStart}, {"board", bench::MeasureBoard},
+            {"long", bench::MeasureLongLevel},    {"lobby", bench::MeasureLobby}, {"journey", bench::MeasureJourney}};
         for (const auto& [name, measure] : measures) {
             if (wanted.empty() || wanted == name) {
                 measure();
