@@ -194,6 +194,15 @@ TEST_F(Tutorials, TheHeartsAreShownWithTheirGoalOnEveryAttempt) {
     EXPECT_THAT(Steps("tutorial completed"), ElementsAre("LoyaltyTutorial", "LoyaltyTutorial"));
 }
 
+TEST_F(Tutorials, TheGameCanBeClosedWhileALessonHoldsTheHearts) {
+    PrepareShipped(7);
+    Enter();
+    game->Until(NavigationRoutes::LoyaltyTutorial.path);
+    game->Wait(0.5s);
+    // The hearts are still drawn in the lesson when the board that owns them goes.
+    game.reset();
+}
+
 TEST_F(Tutorials, TheSpeedScaleIsShownOnceAndThenItsRewards) {
     PrepareShipped(5);
     PlayInto(NavigationRoutes::SpeedScaleTutorial,

@@ -27,6 +27,12 @@ void AnimatorItem::componentComplete() {
     Enter(StartingState());
 }
 
+// An item that is drawn under another parent than its owner's, such as a widget lent to a popup, is still shown
+// when its owner goes. It is hidden only in the base's destructor, when nothing of this class is left to restart.
+AnimatorItem::~AnimatorItem() {
+    disconnect(this, &QQuickItem::visibleChanged, this, nullptr);
+}
+
 AnimatorState* AnimatorItem::StateNamed(const QString& name) const {
     return name.isEmpty() ? nullptr : FindIn(states, [&](const AnimatorState* state) { return state->name == name; });
 }

@@ -17,6 +17,8 @@ class AnimatorItem : public QQuickItem {
     Q_PROPERTY(QString current READ Current NOTIFY currentChanged)
 
 public:
+    ~AnimatorItem() override;
+
     // For templates that answer a touch by themselves.
     Q_INVOKABLE void play(const QString& state) { Enter(StateNamed(state)); }
 
