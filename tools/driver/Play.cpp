@@ -87,11 +87,13 @@ private:
             return false;
         }
         driver.Wait(tutorialReadingTime);
-        if (TapIfThere("continueBtn")) {
+        // A warning may have gone by itself meanwhile, and the board is the player's again.
+        if (gameState.state.Value() != GameState::Pause || TapIfThere("continueBtn")) {
             return true;
         }
-        // The exercise's cards take turns: one that fits, one that does not.
-        if (const auto deck = FindDraggableDeck(driver)) {
+        // The practice dish's cards take turns: one that fits, one that does not.
+        if (const auto deck = FindDraggableDeck(driver);
+            deck && driver.IsOpen(NavigationRoutes::SwipeCardTutorial.path)) {
             const bool fits = deck->GetTopCard()->Data()->order % 2 == 0;
             DragTopCard(driver, deck, fits ? SwipeDirection::Up : SwipeDirection::Down);
             return true;
