@@ -135,8 +135,9 @@ void MeasureJourney() {
     RunScript(game, fmt::format("campaign {}", levels));
     const auto& [popupFrame, popup] = longest[navigation::NavigationEntityType::Popup];
     const auto& [sceneFrame, scene] = longest[navigation::NavigationEntityType::Scene];
-    Report(fmt::format("The first {} levels, longest frame under a popup ({})", levels, popup), popupFrame, "ms", "50");
-    Report(fmt::format("  as a scene is built behind its loading screen ({})", scene), sceneFrame, "ms");
+    Report(fmt::format("The first {} levels, longest frame with a popup on top ({})", levels, popup), popupFrame, "ms",
+           "50");
+    Report(fmt::format("  with a scene on top ({})", scene), sceneFrame, "ms");
 }
 
 void MeasureCampaign() {
