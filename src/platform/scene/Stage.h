@@ -28,7 +28,7 @@ public:
     // The root of the current scene; the canvas before there is one.
     [[nodiscard]] virtual Transform Scene() = 0;
 
-    // Replaces the scene by the template "Scenes/<name>", in the next frame.
+    // Replaces the scene by the template "Scenes/<name>", two frames from now.
     virtual Task<> LoadScene(std::string name) = 0;
     // By its path below assets/templates. Throws SceneError when it is missing or broken.
     virtual Template LoadTemplate(const std::string& path) = 0;

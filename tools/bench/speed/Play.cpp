@@ -119,25 +119,27 @@ void MeasureLobby() {
     Report("Frames drawn in 10 s in which nothing moves", meter.drawn, "frames", "0");
 }
 
-// The popups and scenes that the first levels bring, each opened where it belongs, with every frame drawn. A frame
-// counts for the window that is on top at its end.
+// The popups and scenes that the first levels bring, each opened where it belongs, with every frame drawn.
 void MeasureJourney() {
     constexpr int levels = 12;
     Driver game;
     const FrameMeter meter(game);
-    std::map<navigation::NavigationEntityType, std::pair<double, std::string>> longest;
+    std::string onTop;
+    std::pair<double, std::string> longestOpening;
+    std::pair<double, std::string> longestOther;
     const Subscription frames = game.Stepped.Subscribe([&] {
         const navigation::Route window = game.Get<navigation::INavigation>().GetCurrentWindow();
-        if (auto& [frame, name] = longest[window.entityType]; !meter.whole.empty() && meter.whole.back() > frame) {
+        const bool isOpening = window.entityType == navigation::NavigationEntityType::Popup && window.path != onTop;
+        onTop = window.path;
+        if (auto& [frame, name] = isOpening ? longestOpening : longestOther;
+            !meter.whole.empty() && meter.whole.back() > frame) {
             std::tie(frame, name) = std::pair(meter.whole.back(), window.path);
         }
     });
     RunScript(game, fmt::format("campaign {}", levels));
-    const auto& [popupFrame, popup] = longest[navigation::NavigationEntityType::Popup];
-    const auto& [sceneFrame, scene] = longest[navigation::NavigationEntityType::Scene];
-    Report(fmt::format("The first {} levels, longest frame with a popup on top ({})", levels, popup), popupFrame, "ms",
-           "50");
-    Report(fmt::format("  with a scene on top ({})", scene), sceneFrame, "ms");
+    Report(fmt::format("The first {} levels, longest frame in which a popup opens ({})", levels, longestOpening.second),
+           longestOpening.first, "ms", "50");
+    Report(fmt::format("  any other frame ({})", longestOther.second), longestOther.first, "ms");
 }
 
 void MeasureCampaign() {

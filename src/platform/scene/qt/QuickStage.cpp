@@ -107,6 +107,8 @@ QPointF QuickStage::ToWindow(Vec2 inWorld) const {
 Task<> QuickStage::LoadScene(std::string name) {
     co_await NextFrame();
     const Template next = LoadTemplate("Scenes/" + name);
+    // Reading a template for the first time is as slow as making it, so the two take a frame each.
+    co_await NextFrame();
     scene.Destroy();
     scene = next.Instantiate(Canvas());
     scene.SetAsFirstSibling();
