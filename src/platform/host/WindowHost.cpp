@@ -23,7 +23,8 @@ constexpr auto pausedFrameInterval = 250ms;
 // The game starts behind the first frame, so that the window appears at once, or after this if it is not drawn.
 constexpr auto startAnyway = 500ms;
 
-// The sentence is a property, so that it is shown as it stands. A click or a key closes the window.
+// Built in, since the game's own files may be what is wrong; in its colours, a cream panel in a teal frame. The
+// sentence is a property, so that it is shown as it stands. A click or a key closes the window.
 constexpr auto refusalWindow = R"(
 import QtQuick
 
@@ -38,18 +39,26 @@ Window {
     minimumHeight: 160
     visible: true
     title: "Dishwave cannot start"
-    color: "#fffaf0"
+    color: "#178a8f"
 
-    Text {
+    Rectangle {
         anchors.fill: parent
-        anchors.margins: 32
-        text: window.sentence
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: "#4a2418"
-        font { family: "Dosis"; weight: Font.Bold; pixelSize: 22 }
+        anchors.margins: 12
+        radius: 18
+        color: "#fffaf0"
+        border { color: "#4a2418"; width: 3 }
+
+        Text {
+            anchors.fill: parent
+            anchors.margins: 24
+            text: window.sentence
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "#4a2418"
+            font { family: "Dosis"; weight: Font.ExtraBold; pixelSize: 22 }
+        }
     }
     MouseArea { anchors.fill: parent; onClicked: window.close() }
     Item { focus: true; Keys.onPressed: window.close() }
