@@ -90,6 +90,21 @@ TEST_F(Tasks, ATokenEndsTheFlowsThatTookIt) {
     EXPECT_EQ(steps, 3);
 }
 
+TEST_F(Tasks, AnEndsWithThatTheBodyNeverReadsStillEndsTheFlow) {
+    int steps = 0;
+    const auto step = [](int* steps, EndsWith) -> Task<> {
+        ++*steps;
+        co_await Delay(1s);
+        ++*steps;
+    };
+    CancellationSource source;
+    std::ignore = step(&steps, source.Token());
+    std::ignore = step(&steps, EndsWith{});
+    source.Cancel();
+    Pass(2s);
+    EXPECT_EQ(steps, 3);
+}
+
 TEST_F(Tasks, ASharedObjectLivesToTheEndOfItsFlow) {
     struct Shared : std::enable_shared_from_this<Shared> {
         Task<> Linger() { co_await Delay(1s); }

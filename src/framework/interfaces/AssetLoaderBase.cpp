@@ -4,7 +4,7 @@
 
 namespace dishwave::inline framework {
 
-Task<Template> AssetLoaderBase::LoadAssetAsync(std::string assetKey, CancellationToken /*token*/) {
+Task<Template> AssetLoaderBase::LoadAssetAsync(std::string assetKey, EndsWith /*token*/) {
     Template asset = co_await assetProvider.ProvideAsset(std::move(assetKey));
     if (std::ranges::find(loadedAssets, asset) == loadedAssets.end()) {
         loadedAssets.push_back(asset);

@@ -10,7 +10,7 @@ public:
     explicit AssetLoaderBase(IAssetProvider& assetProvider) : assetProvider(assetProvider) {}
 
     // A load whose token is cancelled ends without a result and leaves nothing behind.
-    Task<Template> LoadAssetAsync(std::string assetKey, CancellationToken token = {});
+    Task<Template> LoadAssetAsync(std::string assetKey, EndsWith token = {});
     void ReleaseAllLoadedAssets();
 
 protected:

@@ -5,8 +5,8 @@
 namespace dishwave::inline framework {
 namespace {
 
-Task<> Tick(Label label, std::function<Seconds()> timeLeft, TimeFormat format, CancellationToken /*token*/,
-            CancellationToken /*labelLifetime*/) {
+Task<> Tick(Label label, std::function<Seconds()> timeLeft, TimeFormat format, EndsWith /*token*/,
+            EndsWith /*labelLifetime*/) {
     for (Seconds left = timeLeft(); left > 0s; left = timeLeft()) {
         label.SetText(format(left));
         co_await NextFrame();

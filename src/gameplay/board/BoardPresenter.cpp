@@ -131,7 +131,7 @@ void BoardPresenter::GameStateUpdated(GameState state) {
 }
 
 // A refresh that is still waiting ends when a newer one begins, so it can never draw over it.
-Task<> BoardPresenter::Refresh(bool isChange, CancellationToken /*untilNewerRefresh*/) {
+Task<> BoardPresenter::Refresh(bool isChange, EndsWith /*untilNewerRefresh*/) {
     const GameplayDataEntity data = co_await manager.GetDataEntity();
     if (isChange) {
         OnRefresh(data);

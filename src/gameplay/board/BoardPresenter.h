@@ -46,7 +46,7 @@ private:
     void ListenToRules();
     void GameStateUpdated(GameState state);
 
-    Task<> Refresh(bool isChange, CancellationToken untilNewerRefresh);
+    Task<> Refresh(bool isChange, EndsWith untilNewerRefresh);
     [[nodiscard]] IngredientDeckViewEntity GetIngredientsDeckViewEntity(const Cards& queue);
     // The line of an order's panel that a card has filled, if that is still on the board.
     [[nodiscard]] Transform FindFilledLine(const IngredientUsingResult& result) const;

@@ -94,7 +94,7 @@ Task<> GameplayPresenter::OpenLevel(CancellationToken whileOpen) {
     TaskHelpers::Run(tutorials->CheckForLaunchTutorials());
 }
 
-Task<> GameplayPresenter::BuildBoard(CancellationToken /*whileOpen*/) {
+Task<> GameplayPresenter::BuildBoard(EndsWith /*whileOpen*/) {
     co_await manager.InitForExistingConfig();
     co_await loader.LoadScene();
     const auto view = stage.FindView<GameplayView>();
@@ -104,7 +104,7 @@ Task<> GameplayPresenter::BuildBoard(CancellationToken /*whileOpen*/) {
     co_await board->InjectTo(view);
 }
 
-Task<> GameplayPresenter::ShowGoalHints(CancellationToken /*whileOpen*/) {
+Task<> GameplayPresenter::ShowGoalHints(EndsWith /*whileOpen*/) {
     const std::string isHard = levelConfig.IsHard() ? "True" : "False";
     co_await navigation->Navigate(NavigationRoutes::LevelGoalsHintPopup,
                                   {.parameters = {{NavigationParams::IsHardLevel, isHard}}});
@@ -158,7 +158,7 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
 }
 
 // A level runs on behind the store. The offer must not cover it, or it could not lead there when coins are short.
-Task<> GameplayPresenter::OfferContinue(CancellationToken /*whileOpen*/) {
+Task<> GameplayPresenter::OfferContinue(EndsWith /*whileOpen*/) {
     co_await WaitUntil([this] { return !isStoreOpen; });
     co_await navigation->Navigate(NavigationRoutes::LevelLosePopup);
 }

@@ -35,13 +35,13 @@ private:
     void WatchWhatHidesTheBoard();
     Task<> Show();
     Task<> OpenLevel(CancellationToken whileOpen);
-    Task<> BuildBoard(CancellationToken whileOpen);
-    Task<> ShowGoalHints(CancellationToken whileOpen);
+    Task<> BuildBoard(EndsWith whileOpen);
+    Task<> ShowGoalHints(EndsWith whileOpen);
     void Subscribe();
     Task<bool> ConsumeLife();
     Task<> GiveUpOpening();
     void GameStateUpdated(GameState state);
-    Task<> OfferContinue(CancellationToken whileOpen);
+    Task<> OfferContinue(EndsWith whileOpen);
     void Dispose();
 
     IGameplayLoader& loader;

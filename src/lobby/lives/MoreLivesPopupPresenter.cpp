@@ -17,7 +17,7 @@ void MoreLivesPopupPresenter::AfterSpawn() {
     popupView->SetFullLivesPrice(gameSettings.fullLivesPrice);
 }
 
-Task<> MoreLivesPopupPresenter::Refresh(CancellationToken /*whileOpen*/) {
+Task<> MoreLivesPopupPresenter::Refresh(EndsWith /*whileOpen*/) {
     viewEntity = co_await ReadLives(inventory, unbiasedTime);
     popupView->SetViewEntity(viewEntity);
 }

@@ -20,7 +20,7 @@ private:
     Task<> BeforeSpawn() override;
     void AfterSpawn() override;
 
-    Task<> Refresh(CancellationToken whileOpen);
+    Task<> Refresh(EndsWith whileOpen);
     Task<> Buy();
 
     player::IInventory& inventory;

@@ -45,7 +45,7 @@ void HintTableView::SetCondition() {
     }
 }
 
-Task<> HintTableView::LaunchTimer(Seconds time, CancellationToken /*untilReplaced*/) {
+Task<> HintTableView::LaunchTimer(Seconds time, EndsWith /*untilReplaced*/) {
     const UtcTime start = clock.UtcNow();
     for (Seconds remaining = time; remaining > 0s; remaining = time - (clock.UtcNow() - start)) {
         conditionSubTitle.SetText(TimestampHelper::ToClockString(remaining));

@@ -35,7 +35,7 @@ public:
 
 private:
     void SetCondition();
-    Task<> LaunchTimer(Seconds time, CancellationToken untilReplaced);
+    Task<> LaunchTimer(Seconds time, EndsWith untilReplaced);
     Task<> Play(std::string trigger);
 
     Clock& clock;

@@ -29,7 +29,7 @@ std::string PropertyOf(std::string parameter) {
     return parameter;
 }
 
-Task<> WaitInState(Animator animator, float normalizedTime, CancellationToken /*lifetime*/) {
+Task<> WaitInState(Animator animator, float normalizedTime, EndsWith /*lifetime*/) {
     const AnimatorItem& item = ItemOf(animator);
     const int entry = item.EntryCount();
     co_await WaitUntil([&] { return item.EntryCount() != entry || item.NormalizedTime() >= normalizedTime; });

@@ -29,6 +29,22 @@ private:
     std::shared_ptr<State> state;
 };
 
+// A coroutine parameter that binds the coroutine's life to a token: once the token is cancelled, the coroutine is
+// dropped at the wait where it stands. The body need not read it, since taking it is the point, and that is why its
+// name is often left in a comment. A parameter of this type is never dead code.
+//     Task<> ShowCoins(EndsWith whileOpen);   ...   ShowCoins(WhileOpen());
+class EndsWith {
+public:
+    // Ends with nothing but the frame loop.
+    EndsWith() = default;
+    EndsWith(CancellationToken token) : token(std::move(token)) {} // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] const CancellationToken& Token() const { return token; }
+
+private:
+    CancellationToken token;
+};
+
 // Cancels its tokens when asked to, and when it is destroyed.
 class CancellationSource {
 public:

@@ -76,6 +76,9 @@ private:
         if constexpr (std::same_as<std::remove_cv_t<Parameter>, CancellationToken>) {
             tokens.push_back(parameter);
         }
+        if constexpr (std::same_as<std::remove_cv_t<Parameter>, EndsWith>) {
+            tokens.push_back(parameter.Token());
+        }
         if constexpr (std::is_convertible_v<Parameter*, const FlowOwner*>) {
             tokens.push_back(parameter.Lifetime());
         }

@@ -4,7 +4,7 @@
 // How long it may live follows from its signature:
 //  - a member of a FlowOwner (every view) ends with its owner;
 //  - a member of a shared object (every presenter) keeps that object alive;
-//  - one that takes a CancellationToken ends when the token is cancelled;
+//  - one that takes an EndsWith, or a CancellationToken, ends when the token is cancelled;
 //  - all end with the frame loop.
 // To end is to be destroyed at the current wait. Destructors run, and whoever awaits the task is cancelled in turn.
 //

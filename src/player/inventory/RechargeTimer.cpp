@@ -60,7 +60,7 @@ std::optional<UtcTime> RechargeTimer::NextChange() const {
     return changes.empty() ? std::nullopt : std::optional(std::ranges::min(changes));
 }
 
-Task<> RechargeTimer::ReloadAfter(Seconds delay, InventorySync::OnFailure onFailure, CancellationToken /*token*/) {
+Task<> RechargeTimer::ReloadAfter(Seconds delay, InventorySync::OnFailure onFailure, EndsWith /*token*/) {
     co_await DelayRealtime(delay);
     TaskHelpers::Run(sync.LoadInventory(false, onFailure));
 }

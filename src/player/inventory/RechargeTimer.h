@@ -19,7 +19,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<UtcTime> NextChange() const;
-    Task<> ReloadAfter(Seconds delay, InventorySync::OnFailure onFailure, CancellationToken token);
+    Task<> ReloadAfter(Seconds delay, InventorySync::OnFailure onFailure, EndsWith token);
 
     const Holdings& holdings;
     InventorySync& sync;

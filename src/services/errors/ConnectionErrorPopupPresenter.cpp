@@ -26,7 +26,7 @@ void ConnectionErrorPopupPresenter::AfterSpawn() {
     });
 }
 
-Task<> ConnectionErrorPopupPresenter::RetryConnection(CancellationToken /*whileOpen*/) {
+Task<> ConnectionErrorPopupPresenter::RetryConnection(EndsWith /*whileOpen*/) {
     SetRetrying(true);
     const auto spinner =
         indicator.RequestLoadingShowing(MiniLoaderReasons::InternetReconnection, navigation::PopupLayer::Top);

@@ -17,7 +17,7 @@ private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Popups/ConnectionErrorPopup"; }
     void AfterSpawn() override;
 
-    Task<> RetryConnection(CancellationToken whileOpen);
+    Task<> RetryConnection(EndsWith whileOpen);
     void SetRetrying(bool isNowRetrying);
 
     IInternetConnectionChecker& connectionChecker;

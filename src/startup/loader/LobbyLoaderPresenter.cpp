@@ -77,7 +77,7 @@ void LobbyLoaderPresenter::OnAuthFailed(BackendErrorCode errorCode) {
 
 // What follows the login retries in silence, and so does a login that is turned down. A bar that merely stands still
 // would tell the player nothing.
-Task<> LobbyLoaderPresenter::ExplainStall(CancellationToken /*whileWaiting*/) {
+Task<> LobbyLoaderPresenter::ExplainStall(EndsWith /*whileWaiting*/) {
     Seconds errorDue = clock.GameTime() + backendPatience;
     while (true) {
         co_await Delay(stallCheckInterval);
@@ -134,7 +134,7 @@ Task<> LobbyLoaderPresenter::ProgressBarLoader() {
     co_await LoadProperScene(startsInLevel);
 }
 
-Task<> LobbyLoaderPresenter::LoadProgress(float fillValue, CancellationToken /*whileOpen*/) {
+Task<> LobbyLoaderPresenter::LoadProgress(float fillValue, EndsWith /*whileOpen*/) {
     while (loadingProgressValue < fillValue) {
         loadingProgressValue += static_cast<float>(clock.DeltaTime().count()) * loaderSpeedCoeficient;
         popupView->SetProgressBarValue(loadingProgressValue);

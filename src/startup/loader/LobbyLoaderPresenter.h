@@ -34,12 +34,12 @@ private:
 
     Task<> InitializeServices();
     void OnAuthFailed(BackendErrorCode errorCode);
-    Task<> ExplainStall(CancellationToken whileWaiting);
+    Task<> ExplainStall(EndsWith whileWaiting);
     void ShowConnectionPopup();
     Task<> TellOfLoss();
 
     Task<> ProgressBarLoader();
-    Task<> LoadProgress(float fillValue, CancellationToken whileOpen);
+    Task<> LoadProgress(float fillValue, EndsWith whileOpen);
 
     [[nodiscard]] bool IsFTUE() const;
     Task<> LoadProperScene(bool startsInLevel);

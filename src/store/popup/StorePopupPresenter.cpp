@@ -45,12 +45,12 @@ Task<> StorePopupPresenter::OnClose() {
     co_await PopupPresenter::OnClose();
 }
 
-Task<> StorePopupPresenter::UpdateInventory(CancellationToken /*whileOpen*/) {
+Task<> StorePopupPresenter::UpdateInventory(EndsWith /*whileOpen*/) {
     const int coins = co_await inventory.GetCount(catalogue::KnownItems::Coin);
     popupView->SetCount(coins);
 }
 
-Task<> StorePopupPresenter::FillShelves(CancellationToken /*whileOpen*/) {
+Task<> StorePopupPresenter::FillShelves(EndsWith /*whileOpen*/) {
     popupView->SetLoadingPanel(true);
     co_await storeProvider.Initialization();
     popupView->SetLoadingPanel(false);

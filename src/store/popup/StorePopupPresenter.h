@@ -20,8 +20,8 @@ private:
     void AfterSpawn() override;
     Task<> OnClose() override;
 
-    Task<> UpdateInventory(CancellationToken whileOpen);
-    Task<> FillShelves(CancellationToken whileOpen);
+    Task<> UpdateInventory(EndsWith whileOpen);
+    Task<> FillShelves(EndsWith whileOpen);
     [[nodiscard]] std::optional<BundleItemViewEntity> GetBundle(const StoreItem& storeItem) const;
 
     player::IInventory& inventory;

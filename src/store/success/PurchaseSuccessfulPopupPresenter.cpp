@@ -23,7 +23,7 @@ void PurchaseSuccessfulPopupPresenter::AfterSpawn() {
     });
 }
 
-Task<> PurchaseSuccessfulPopupPresenter::ClosePopup(CancellationToken /*whileOpen*/) {
+Task<> PurchaseSuccessfulPopupPresenter::ClosePopup(EndsWith /*whileOpen*/) {
     co_await inventory.ForceLoadInventory();
     co_await popupView->PlayCloseAnimation();
     Close();

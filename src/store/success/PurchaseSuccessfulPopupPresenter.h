@@ -18,7 +18,7 @@ public:
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Store/PurchaseSuccessfulPopup"; }
     void AfterSpawn() override;
-    Task<> ClosePopup(CancellationToken whileOpen);
+    Task<> ClosePopup(EndsWith whileOpen);
 
     player::IInventoryDebug& inventory;
     const StoreResourcesProvider& storeResources;

@@ -33,7 +33,7 @@ Task<> LevelBlockerPresenter::SendWaves(CancellationToken untilExplosion) {
 }
 
 // Whole seconds only, and never less than a frame.
-Task<> LevelBlockerPresenter::WaitUnpaused(float seconds, CancellationToken /*untilExplosion*/) {
+Task<> LevelBlockerPresenter::WaitUnpaused(float seconds, EndsWith /*untilExplosion*/) {
     Seconds left(std::trunc(seconds));
     bool isPaused = false;
     do {

@@ -20,7 +20,7 @@ public:
 
 private:
     Task<> SendWaves(CancellationToken untilExplosion);
-    Task<> WaitUnpaused(float seconds, CancellationToken untilExplosion);
+    Task<> WaitUnpaused(float seconds, EndsWith untilExplosion);
     void ShowWave(const BombLevelBlockerData& wave);
     Task<> RecoverFromExplosion();
 

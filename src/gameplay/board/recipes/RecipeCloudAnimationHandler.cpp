@@ -30,7 +30,7 @@ void RecipeCloudAnimationHandler::ActivateCloud(const std::optional<CloudBlocker
                      .Call([this, target, cloud] { TaskHelpers::Run(Strike(target, cloud)); });
 }
 
-Task<> RecipeCloudAnimationHandler::Strike(Transform target, CancellationToken /*cloud*/) {
+Task<> RecipeCloudAnimationHandler::Strike(Transform target, EndsWith /*cloud*/) {
     cloudAnimator.SetTrigger("Lightning");
     Flight::Launch(GetStage(), lightning, ViewObject(), target);
     co_await cloudAnimator.WaitFor(lightningSpent);

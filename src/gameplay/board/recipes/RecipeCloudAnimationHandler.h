@@ -13,7 +13,7 @@ public:
     void ChangeStateTween(bool isPause) const { isPause ? cloudTween.Pause() : cloudTween.Play(); }
 
 private:
-    Task<> Strike(Transform target, CancellationToken cloud);
+    Task<> Strike(Transform target, EndsWith cloud);
 
     Tween cloudTween;
     CancellationSource cloudLifetime;

@@ -62,7 +62,7 @@ Task<ViewRef<GoalHintView>> GoalHintPopupPresenter::InstantiateHint(HintType typ
     co_return popupView->AddHint(hint);
 }
 
-Task<> GoalHintPopupPresenter::CloseWhenLevelStarts(CancellationToken /*whileOpen*/) {
+Task<> GoalHintPopupPresenter::CloseWhenLevelStarts(EndsWith /*whileOpen*/) {
     co_await WaitUntil([this] { return gameState.state.Value() > GameState::PreLevel; });
     co_await popupView->PlayCloseAnimation();
     Close();

@@ -22,7 +22,7 @@ private:
     Task<> SpawnGoalHints();
     Task<> SpawnLimitHints();
     Task<ViewRef<GoalHintView>> InstantiateHint(HintType type);
-    Task<> CloseWhenLevelStarts(CancellationToken whileOpen);
+    Task<> CloseWhenLevelStarts(EndsWith whileOpen);
 
     IGameplayLoader& loader;
     GameStateModel& gameState;

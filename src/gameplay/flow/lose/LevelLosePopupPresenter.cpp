@@ -67,7 +67,7 @@ void LevelLosePopupPresenter::AfterSpawn() {
     reports.SendLevelFailed();
 }
 
-Task<> LevelLosePopupPresenter::ShowCoins(CancellationToken /*whileOpen*/) {
+Task<> LevelLosePopupPresenter::ShowCoins(EndsWith /*whileOpen*/) {
     const int coins = co_await inventory.GetCount(KnownItems::Coin);
     popupView->SetCoinsCount(coins);
 }

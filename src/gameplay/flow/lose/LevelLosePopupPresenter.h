@@ -29,7 +29,7 @@ private:
 
     [[nodiscard]] ContinueExtras GetExtras() const;
     [[nodiscard]] std::optional<int> ExtensionOf(const LimitDataEntityBase* limit, catalogue::LimitType type) const;
-    Task<> ShowCoins(CancellationToken whileOpen);
+    Task<> ShowCoins(EndsWith whileOpen);
     Task<> RequestProlong();
     void ConfirmLoseLevel();
 

@@ -25,7 +25,7 @@ void LevelPreWinPopupPresenter::AfterSpawn() {
     TaskHelpers::Run(CloseInTime(WhileOpen()));
 }
 
-Task<> LevelPreWinPopupPresenter::CloseInTime(CancellationToken /*whileOpen*/) {
+Task<> LevelPreWinPopupPresenter::CloseInTime(EndsWith /*whileOpen*/) {
     co_await Delay(cheerDuration);
     GiveWay();
 }

@@ -24,7 +24,7 @@ private:
     [[nodiscard]] std::string OpeningSoundName() const override { return audio::AudioNames::WinHint; }
     void AfterSpawn() override;
 
-    Task<> CloseInTime(CancellationToken whileOpen);
+    Task<> CloseInTime(EndsWith whileOpen);
     void GiveWay();
 
     LevelConfigModel& levelConfig;

@@ -73,7 +73,7 @@ Task<> BoosterManager::Refresh(InLevelBoosterPtr entry) {
     }
 }
 
-Task<> BoosterManager::AnnounceExpiry(Seconds timeLeft, CancellationToken /*timer*/) {
+Task<> BoosterManager::AnnounceExpiry(Seconds timeLeft, EndsWith /*timer*/) {
     co_await DelayRealtime(timeLeft);
     BoostersUpdated();
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     Task<> Refresh(InLevelBoosterPtr entry);
-    Task<> AnnounceExpiry(Seconds timeLeft, CancellationToken timer);
+    Task<> AnnounceExpiry(Seconds timeLeft, EndsWith timer);
     void UpdateHints(const Recipes& recipes, const LimitFailScaleDataEntity* failScale);
     bool TryHint(std::string_view boosterId);
 

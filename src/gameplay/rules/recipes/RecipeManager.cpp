@@ -164,7 +164,7 @@ void RecipeManager::StopTimers() {
     }
 }
 
-Task<> RecipeManager::RunTimers(CancellationToken /*run*/) {
+Task<> RecipeManager::RunTimers(EndsWith /*run*/) {
     // Each step is due a fixed time after the last was due, so visitors wait equally long at any frame rate.
     for (Seconds due = clock.GameTime();;) {
         due = std::max(due + timerStep, clock.GameTime());

@@ -37,7 +37,7 @@ private:
 
     void FollowGameState();
     void StopTimers();
-    Task<> RunTimers(CancellationToken run);
+    Task<> RunTimers(EndsWith run);
     Task<> FinishStep();
     void Step();
     Task<> RefillAfterFlight();

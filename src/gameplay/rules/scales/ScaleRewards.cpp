@@ -31,7 +31,7 @@ bool ScaleRewards::CollectSpeedStep(SpeedScaleStepDataEntity& step) {
     return true;
 }
 
-Task<> ScaleRewards::GrantWild(CancellationToken /*level*/) {
+Task<> ScaleRewards::GrantWild(EndsWith /*level*/) {
     co_await Delay(speedWildDelay);
     boosterManager.ActivateBooster(KnownItems::BoosterWild);
     Increase(gameState.numberOfInstantWilds);

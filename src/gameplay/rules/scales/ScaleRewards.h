@@ -29,7 +29,7 @@ public:
     std::optional<catalogue::SeveralItem> CollectGift();
 
 private:
-    Task<> GrantWild(CancellationToken level);
+    Task<> GrantWild(EndsWith level);
 
     SpeedScaleModel& speedScale;
     GiftScaleModel& giftScale;

@@ -79,8 +79,7 @@ void GameStatePresenter::TrackLevelStart() {
     userProfile.SetWorldProgression(progression);
 }
 
-Task<> GameStatePresenter::UpdateCountTimeJob(Seconds timeLeft, CancellationToken /*stage*/,
-                                              CancellationToken /*level*/) {
+Task<> GameStatePresenter::UpdateCountTimeJob(Seconds timeLeft, EndsWith /*stage*/, EndsWith /*level*/) {
     co_await Delay(timeLeft);
     CheckGameFinish();
 }

@@ -48,7 +48,7 @@ private:
     void CountGoodUse(const IngredientUsingResult& usingResult);
     void CountFail(bool isUse);
     void TrackLevelStart();
-    Task<> UpdateCountTimeJob(Seconds timeLeft, CancellationToken stage, CancellationToken level);
+    Task<> UpdateCountTimeJob(Seconds timeLeft, EndsWith stage, EndsWith level);
     void ForceWin();
     void ForceLoss();
 

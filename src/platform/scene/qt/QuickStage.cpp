@@ -139,7 +139,7 @@ void QuickStage::ReleaseUnusedAssets() {
     std::ignore = ReleaseOnceSettled(pendingRelease.Restart());
 }
 
-Task<> QuickStage::ReleaseOnceSettled(CancellationToken /*pending*/) {
+Task<> QuickStage::ReleaseOnceSettled(EndsWith /*pending*/) {
     co_await Delay(releaseDelay);
     RasterItem::TrimCache();
     engine.collectGarbage();

@@ -61,7 +61,7 @@ public:
 
 private:
     std::vector<Transform> ObjectsWithViews() override;
-    Task<> ReleaseOnceSettled(CancellationToken pending);
+    Task<> ReleaseOnceSettled(EndsWith pending);
     void DestroyDoomed();
     void Forget(const QQuickItem* item);
 
