@@ -148,7 +148,7 @@ void HeadlessBoard::TouchBomb() {
     TaskHelpers::Run(SendBombs(blockedFor, bombWaves.Restart()));
 }
 
-Task<> HeadlessBoard::SendBombs(Seconds blockedFor, CancellationToken /*run*/) {
+Task<> HeadlessBoard::SendBombs(Seconds blockedFor, EndsWith /*run*/) {
     bombsInSight = 0;
     if (blockedFor > 0s) {
         bombs.dragEnable.Set(false);

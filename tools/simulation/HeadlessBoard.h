@@ -47,7 +47,7 @@ private:
     Task<> ShowFailure(gameplay::RecipePtr recipe);
     Task<> PlayJackpots();
     Task<> OpenGift();
-    Task<> SendBombs(Seconds blockedFor, CancellationToken run);
+    Task<> SendBombs(Seconds blockedFor, EndsWith run);
 
     gameplay::LevelConfigModel& levelConfig;
     gameplay::LevelBlockerModel& bombs;
