@@ -2,6 +2,7 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
+#include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "support/BoardJourney.h"
 
 namespace dishwave::test {
@@ -172,6 +173,30 @@ TEST_F(Board, AWinKeepsItsRewardsAndTheMissionInTheProfile) {
     game->Until(NavigationRoutes::LevelPreWinPopup.path);
     Leave();
     EXPECT_FALSE(game->IsOpen(NavigationRoutes::LevelWinPopup.path));
+}
+
+TEST_F(Board, TheLevelsCoinsFlyIntoTheLobbyBesideTheVisitorsOwn) {
+    Prepare({.items = {{KnownItems::Coin, 0}}});
+    auto progression = Profile().GetWorldProgression();
+    const auto index = static_cast<std::size_t>(progression.levelProgress.level - 1);
+    progression.missionsProgress.resize(index + 1);
+    progression.missionsProgress[index] = {
+        .levelId = level.id, .missionType = MissionType::WithoutLimit, .reward = {"CO", 500}, .missionTriesCount = 1};
+    Profile().SetWorldProgression(progression);
+    level.goals = {{GoalType::CollectRecipes, 2}};
+    level.rewards = {{KnownItems::Coin, 40}};
+    level.speedScaleConfig = {};
+    level.giftScaleConfig = {};
+    Begin();
+    ASSERT_EQ(PlayLevel(*game, quick), LevelResult::Won);
+    game->Until(NavigationRoutes::LevelWinPopup.path);
+    game->Tap("okButton");
+    game->Until(NavigationRoutes::LobbyScene.path);
+    std::vector<std::string> flying;
+    for (const auto& icon : game->GetStage().FindViews<lobby::FlyReward>()) {
+        flying.push_back(icon->itemId);
+    }
+    EXPECT_THAT(flying, testing::Contains(KnownItems::Coin).Times(1));
 }
 
 TEST_F(Board, MistakesLoseTheLevelAndUnlimitedLivesSpareTheLife) {
