@@ -2,6 +2,8 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
+#include "gameplay/rules/scales/GiftScaleModel.h"
+#include "gameplay/rules/scales/SpeedScaleModel.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "support/BoardJourney.h"
 
@@ -17,6 +19,14 @@ protected:
         openedByHand.reset();
         coverWatch = cover->OnHidden.Subscribe([this](bool /*wasShown*/, bool byHand) { openedByHand = byHand; });
         return cover;
+    }
+
+    int CachedAmount(const std::string& itemId) {
+        int amount = 0;
+        for (const SeveralItem& reward : Profile().GetCachedRewards().cachedRewards) {
+            amount += reward.itemId == itemId ? reward.amount : 0;
+        }
+        return amount;
     }
 
     std::optional<bool> openedByHand;
@@ -197,6 +207,59 @@ TEST_F(Board, TheLevelsCoinsFlyIntoTheLobbyBesideTheVisitorsOwn) {
         flying.push_back(icon->itemId);
     }
     EXPECT_THAT(flying, testing::Contains(KnownItems::Coin).Times(1));
+}
+
+TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
+    const struct {
+        const char* speedScale;
+        const char* giftScale;
+        int scaleCoins;
+        bool isScaleStar;
+    } cases[] = {{"speed/tips", "gift/coins", 5 + 10, false}, {"speed/first", "", 0, true}};
+    for (const auto& [speedScale, giftScale, scaleCoins, isScaleStar] : cases) {
+        SCOPED_TRACE(speedScale);
+        Prepare({.items = {{KnownItems::Coin, 0}}});
+        level.goals = {{GoalType::CollectRecipes, 1}};
+        level.activeRecipesCount = 1;
+        level.rewards = {};
+        level.speedScaleConfig = {speedScale};
+        level.giftScaleConfig = giftScale;
+        Begin();
+        for (IngredientConfigDataEntity& line : Orders().at(0)->ingredients) {
+            line.amount = 0;
+        }
+        Orders().at(0)->ingredients.at(0).amount = 1;
+        for (int card = 0; simulation::BestMove(*TopCard(), Orders()) != simulation::Move::Use; ++card) {
+            ASSERT_LT(card, 40);
+            SwipeRightly();
+        }
+
+        // The bar and the chest stand just short of their marks, which the winning dish passes.
+        SpeedScaleModel& speed = Model<SpeedScaleModel>();
+        for (int move = 0; move < 3; ++move) {
+            speed.CountGoodMove();
+        }
+        speed.CurrentScale()->currentValue += 0.9F;
+        Model<GiftScaleModel>().CollectHearts(9);
+        game->Step();
+        const int coinsBefore = Collected(KnownItems::Coin);
+        SwipeRightly();
+        game->Until(NavigationRoutes::LevelWinPopup.path);
+        game->Wait(1s);
+
+        const int cachedCoins = CachedAmount(KnownItems::Coin);
+        EXPECT_EQ(cachedCoins, coinsBefore + scaleCoins);
+        EXPECT_EQ(Collected(KnownItems::Coin), cachedCoins) << "Nothing is paid after the win.";
+        EXPECT_EQ(State().scaleStarAchieved.Value(), isScaleStar);
+        EXPECT_EQ(game->GetStage().FindObjects("starFront").size(), isScaleStar ? 3 : 2);
+        if (cachedCoins > 0) {
+            EXPECT_THAT(TextsOf("amountLabel"), testing::Contains(std::to_string(cachedCoins)));
+        }
+        game->Tap("okButton");
+        game->Until(NavigationRoutes::LobbyScene.path);
+        UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+        EXPECT_EQ(Count(KnownItems::Coin), cachedCoins);
+    }
 }
 
 TEST_F(Board, MistakesLoseTheLevelAndUnlimitedLivesSpareTheLife) {
