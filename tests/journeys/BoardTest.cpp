@@ -2,6 +2,9 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
+#include "gameplay/rules/scales/GiftScaleModel.h"
+#include "gameplay/rules/scales/SpeedScaleModel.h"
+#include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "support/BoardJourney.h"
 
 namespace dishwave::test {
@@ -16,6 +19,14 @@ protected:
         openedByHand.reset();
         coverWatch = cover->OnHidden.Subscribe([this](bool /*wasShown*/, bool byHand) { openedByHand = byHand; });
         return cover;
+    }
+
+    int CachedAmount(const std::string& itemId) {
+        int amount = 0;
+        for (const SeveralItem& reward : Profile().GetCachedRewards().cachedRewards) {
+            amount += reward.itemId == itemId ? reward.amount : 0;
+        }
+        return amount;
     }
 
     std::optional<bool> openedByHand;
@@ -172,6 +183,83 @@ TEST_F(Board, AWinKeepsItsRewardsAndTheMissionInTheProfile) {
     game->Until(NavigationRoutes::LevelPreWinPopup.path);
     Leave();
     EXPECT_FALSE(game->IsOpen(NavigationRoutes::LevelWinPopup.path));
+}
+
+TEST_F(Board, TheLevelsCoinsFlyIntoTheLobbyBesideTheVisitorsOwn) {
+    Prepare({.items = {{KnownItems::Coin, 0}}});
+    auto progression = Profile().GetWorldProgression();
+    const auto index = static_cast<std::size_t>(progression.levelProgress.level - 1);
+    progression.missionsProgress.resize(index + 1);
+    progression.missionsProgress[index] = {
+        .levelId = level.id, .missionType = MissionType::WithoutLimit, .reward = {"CO", 500}, .missionTriesCount = 1};
+    Profile().SetWorldProgression(progression);
+    level.goals = {{GoalType::CollectRecipes, 2}};
+    level.rewards = {{KnownItems::Coin, 40}};
+    level.speedScaleConfig = {};
+    level.giftScaleConfig = {};
+    Begin();
+    ASSERT_EQ(PlayLevel(*game, quick), LevelResult::Won);
+    game->Until(NavigationRoutes::LevelWinPopup.path);
+    game->Tap("okButton");
+    game->Until(NavigationRoutes::LobbyScene.path);
+    std::vector<std::string> flying;
+    for (const auto& icon : game->GetStage().FindViews<lobby::FlyReward>()) {
+        flying.push_back(icon->itemId);
+    }
+    EXPECT_THAT(flying, testing::Contains(KnownItems::Coin).Times(1));
+}
+
+TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
+    const struct {
+        const char* speedScale;
+        const char* giftScale;
+        int scaleCoins;
+        bool isScaleStar;
+    } cases[] = {{"speed/tips", "gift/coins", 5 + 10, false}, {"speed/first", "", 0, true}};
+    for (const auto& [speedScale, giftScale, scaleCoins, isScaleStar] : cases) {
+        SCOPED_TRACE(speedScale);
+        Prepare({.items = {{KnownItems::Coin, 0}}});
+        level.goals = {{GoalType::CollectRecipes, 1}};
+        level.activeRecipesCount = 1;
+        level.rewards = {};
+        level.speedScaleConfig = {speedScale};
+        level.giftScaleConfig = giftScale;
+        Begin();
+        for (IngredientConfigDataEntity& line : Orders().at(0)->ingredients) {
+            line.amount = 0;
+        }
+        Orders().at(0)->ingredients.at(0).amount = 1;
+        for (int card = 0; simulation::BestMove(*TopCard(), Orders()) != simulation::Move::Use; ++card) {
+            ASSERT_LT(card, 40);
+            SwipeRightly();
+        }
+
+        // The bar and the chest stand just short of their marks, which the winning dish passes.
+        SpeedScaleModel& speed = Model<SpeedScaleModel>();
+        for (int move = 0; move < 3; ++move) {
+            speed.CountGoodMove();
+        }
+        speed.CurrentScale()->currentValue += 0.9F;
+        Model<GiftScaleModel>().CollectHearts(9);
+        game->Step();
+        const int coinsBefore = Collected(KnownItems::Coin);
+        SwipeRightly();
+        game->Until(NavigationRoutes::LevelWinPopup.path);
+        game->Wait(1s);
+
+        const int cachedCoins = CachedAmount(KnownItems::Coin);
+        EXPECT_EQ(cachedCoins, coinsBefore + scaleCoins);
+        EXPECT_EQ(Collected(KnownItems::Coin), cachedCoins) << "Nothing is paid after the win.";
+        EXPECT_EQ(State().scaleStarAchieved.Value(), isScaleStar);
+        EXPECT_EQ(game->GetStage().FindObjects("starFront").size(), isScaleStar ? 3 : 2);
+        if (cachedCoins > 0) {
+            EXPECT_THAT(TextsOf("amountLabel"), testing::Contains(std::to_string(cachedCoins)));
+        }
+        game->Tap("okButton");
+        game->Until(NavigationRoutes::LobbyScene.path);
+        UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+        EXPECT_EQ(Count(KnownItems::Coin), cachedCoins);
+    }
 }
 
 TEST_F(Board, MistakesLoseTheLevelAndUnlimitedLivesSpareTheLife) {

@@ -90,14 +90,6 @@ protected:
         }
         return ids;
     }
-
-    std::vector<std::string> TextsOf(const std::string& name) {
-        std::vector<std::string> texts;
-        for (const Transform& label : game->GetStage().FindObjects(name)) {
-            texts.push_back(Label(label).Text());
-        }
-        return texts;
-    }
 };
 
 TEST(BoosterOffer, HoldsTheAntiBlockersThatHaveSomethingToDoByPriority) {

@@ -148,6 +148,14 @@ std::string Journey::TextOf(const std::string& name) {
     return Label(labels.front()).Text();
 }
 
+std::vector<std::string> Journey::TextsOf(const std::string& name) {
+    std::vector<std::string> texts;
+    for (const Transform& label : game->GetStage().FindObjects(name)) {
+        texts.push_back(Label(label).Text());
+    }
+    return texts;
+}
+
 std::vector<Journey::Json> Journey::Events(const std::string& name) const {
     std::vector<Json> events;
     for (const Json& event : Telemetry("analytics", "LogEvent")) {

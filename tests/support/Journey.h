@@ -51,6 +51,8 @@ protected:
     [[nodiscard]] bool IsShown(const std::string& name) { return !game->GetStage().FindObjects(name).empty(); }
     // Of the topmost shown label of that name.
     [[nodiscard]] std::string TextOf(const std::string& name);
+    // Of every shown label of that name, topmost first.
+    [[nodiscard]] std::vector<std::string> TextsOf(const std::string& name);
 
     [[nodiscard]] player::IUserProfile& Profile() { return game->Get<player::IUserProfile>(); }
     [[nodiscard]] player::IInventory& Inventory() { return game->Get<player::IInventory>(); }

@@ -147,6 +147,9 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
     if (state == GameState::GameWin) {
         Log::Info("Win!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());
+        // What the winning swipe has brought the scales to is part of the win, and is written down with it.
+        speedScale->Settle();
+        giftScale->Settle();
         const CurrentLevel won = winRecorder.RecordWin(!isFirstLaunch);
         TaskHelpers::Run(
             navigation->Navigate(NavigationRoutes::LevelPreWinPopup, {.parameters = {{wonLevelParameter, won}}}));

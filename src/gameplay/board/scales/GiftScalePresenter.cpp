@@ -29,8 +29,20 @@ void GiftScalePresenter::OnHeartsUpdated() {
     }
 }
 
+void GiftScalePresenter::Settle() {
+    if (giftScale.IsFull()) {
+        OpenChest();
+    }
+    // Ends the opening that was on its way.
+    EndFlows();
+}
+
 Task<> GiftScalePresenter::CollectGiftScale() {
     co_await Delay(ScaleRewards::giftOpeningDelay);
+    OpenChest();
+}
+
+void GiftScalePresenter::OpenChest() {
     audio.PlaySound(AudioNames::GiftScaleCollect);
     if (const auto reward = rewards.CollectGift()) {
         view->AnimateChestOpen(reward->itemId);

@@ -18,10 +18,13 @@ public:
           giftScales(giftScales), manager(manager) {}
 
     void InjectTo(const ViewRef<GiftScaleView>& giftScaleView, const Transform& ingredientFlyTarget);
+    // The level is won: a full chest opens now rather than a moment later, and no other opens after it.
+    void Settle();
 
 private:
     void OnHeartsUpdated();
     Task<> CollectGiftScale();
+    void OpenChest();
 
     audio::IAudioManager& audio;
     GiftScaleModel& giftScale;

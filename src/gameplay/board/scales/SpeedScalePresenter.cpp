@@ -26,6 +26,7 @@ const char* SoundOf(const SpeedScaleStepDataEntity& step, const SpeedScaleDataEn
 } // namespace
 
 void SpeedScalePresenter::InjectTo(const ViewRef<SpeedScaleView>& scaleView) {
+    view = scaleView;
     Keep(scaleView.Lifetime().OnCancel([this] { EndFlows(); }));
     Keep(gameState.LevelLifetime().OnCancel([this] { EndFlows(); }));
     Listen(scaleView->OnStepCollected, [this](SpeedScaleStepDataEntity& step, bool) { CollectStep(step); });
@@ -36,6 +37,11 @@ void SpeedScalePresenter::InjectTo(const ViewRef<SpeedScaleView>& scaleView) {
                                      true));
     Keep(speedScale.datas.AddListener(showScale, true));
     Keep(speedScale.currentSpeedScaleIndex.AddListener(showScale, false));
+}
+
+void SpeedScalePresenter::Settle() {
+    view->Settle();
+    gameState.scaleStarAchieved.Set(speedScale.StarCollected());
 }
 
 void SpeedScalePresenter::CollectStep(SpeedScaleStepDataEntity& step) const {

@@ -16,6 +16,8 @@ public:
         : audio(audio), speedScale(speedScale), rewards(rewards), levelConfig(levelConfig), gameState(gameState) {}
 
     void InjectTo(const ViewRef<SpeedScaleView>& scaleView);
+    // The level is won: what the bar has reached is paid now, the star included, and nothing after.
+    void Settle();
 
 private:
     void CollectStep(SpeedScaleStepDataEntity& step) const;
@@ -25,6 +27,8 @@ private:
     ScaleRewards& rewards;
     const LevelConfigModel& levelConfig;
     GameStateModel& gameState;
+
+    ViewRef<SpeedScaleView> view;
 };
 
 } // namespace dishwave::gameplay

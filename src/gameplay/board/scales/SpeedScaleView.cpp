@@ -49,8 +49,15 @@ ViewRef<Separator> SpeedScaleView::SpawnSeparator(const Template& source, const 
     return separators.emplace_back(separator);
 }
 
+void SpeedScaleView::Settle() {
+    if (isCounting) {
+        Count();
+    }
+    isSettled = true;
+}
+
 void SpeedScaleView::OnUpdate() {
-    if (isCounting && !isPause) {
+    if (isCounting && !isPause && !isSettled) {
         Count();
     }
     FollowValue();

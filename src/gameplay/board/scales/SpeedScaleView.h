@@ -13,6 +13,8 @@ public:
     // Null for a level without a speed scale.
     void SetViewEntity(std::shared_ptr<SpeedScaleDataEntity> entity);
     void SetPause(bool pause) { isPause = pause; }
+    // Reports at once the marks that the bar has reached, and then holds it: a level that is over passes no more.
+    void Settle();
 
     // The unit marks from the bottom up, then those of the scale's own steps.
     [[nodiscard]] const std::vector<ViewRef<Separator>>& Separators() const { return separators; }
@@ -39,6 +41,7 @@ private:
     float value = 0;
     bool isCounting = false;
     bool isPause = false;
+    bool isSettled = false;
 
     Slider slider = Field("slider");
     Transform fillBar = Field("fillBar");

@@ -3,33 +3,12 @@
 #include "framework/interfaces/TaskHelpers.h"
 #include "player/interfaces/ClaimCachedRewards.h"
 #include "player/interfaces/GameTransition.h"
-#include "player/interfaces/Missions.h"
-
-#include <algorithm>
 
 namespace dishwave::gameplay {
 
 using namespace navigation;
 using catalogue::SeveralItem;
 using player::GameTransition;
-
-namespace {
-
-// A won mission's reward flies from its visitor's board, and not with the level's.
-std::vector<SeveralItem> WithoutMissionReward(std::vector<SeveralItem> rewards,
-                                              const player::WorldProgression& progression) {
-    const player::MissionProgressInfo mission = player::FindMission(progression, progression.lastLevelId);
-    const auto shared = std::ranges::find(rewards, mission.reward.itemId, &SeveralItem::itemId);
-    if (mission.isRewardWon && mission.reward.amount > 0 && shared != rewards.end()) {
-        shared->amount -= mission.reward.amount;
-        if (shared->amount <= 0) {
-            rewards.erase(shared);
-        }
-    }
-    return rewards;
-}
-
-} // namespace
 
 Task<> LevelLoadingPopupPresenter::AfterInit() {
     co_await PopupPresenter::AfterInit();
@@ -54,11 +33,11 @@ Task<> LevelLoadingPopupPresenter::EnterLevel() {
 
 Task<> LevelLoadingPopupPresenter::ReturnToLobby() {
     audioManager->PlayMusic(audio::AudioNames::LobbyMusic);
+    // A won mission is none of these: its visitor pays it in the lobby, and its icon flies from the visitor's board.
     const std::vector<SeveralItem> credited = player::ClaimCachedRewards(userProfile, inventory);
-    const std::vector<SeveralItem> shown = WithoutMissionReward(credited, userProfile.GetWorldProgression());
     co_await inventory.SyncCachedInventory("LobbyLoading");
 
-    const RouteParameters parameters{{NavigationParams::CachedRewards, shown},
+    const RouteParameters parameters{{NavigationParams::CachedRewards, credited},
                                      {NavigationParams::Lose, GetRouteParameter<bool>(NavigationParams::Lose)}};
     const Task<> lobbyOpening = navigation->Navigate(NavigationRoutes::LobbyScene, {.parameters = parameters});
     // In a new world the lobby begins with the map, which the player must see from its start.
