@@ -1,5 +1,6 @@
 #include "platform/InstallServices.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/backend/local/LocalTransport.h"
 #include "platform/device/Files.h"
@@ -93,6 +94,43 @@ TEST_F(BackendTest, ABatchIsAppliedWholeAndOnce) {
     root->Resolve<Network>().isOn = false;
     EXPECT_EQ(Change({{"CO", -1}}).Error().code, Code::ConnectionError);
     EXPECT_FALSE(Finish(Line().Ping("", 5s)).IsSuccess());
+}
+
+// A batch that is refused is dropped, and any other error has it sent again: only the backend's own word that it did
+// nothing, and would do nothing again, may count as a refusal.
+TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
+    StartAndLogIn();
+    const auto answer = [](int status, Code code) {
+        return HttpResponse{status, Json{{"code", status}, {"errorCode", static_cast<int>(code)}}.dump()};
+    };
+    const HttpResponse refused = Envelope::Failure({Code::InvalidParams, "No."});
+    const std::vector<std::pair<std::map<std::string, HttpResponse>, bool>> cases = {
+        {{{"ExecuteFunction", refused}}, true},
+        {{{"ExecuteFunction", Envelope::Failure({Code::ReceiptAlreadyUsed, "Used."})}}, true},
+        {{{"ExecuteFunction", Envelope::Failure({Code::ServiceUnavailable, "Busy."})}}, false},
+        {{{"ExecuteFunction", answer(500, Code::Unknown)}}, false},
+        {{{"ExecuteFunction", {.status = 404, .body = "<html>Not here</html>"}}}, false},
+        {{{"ExecuteFunction", answer(408, Code::Unknown)}}, false},
+        {{{"ExecuteFunction", answer(429, Code::Unknown)}}, false},
+        {{{"ExecuteFunction", answer(400, Code::NotAuthenticated)}}, false},
+        // The login that renews the tickets is refused, and the call itself is never answered.
+        {{{"ExecuteFunction", Envelope::Failure({Code::NotAuthenticated, "Expired."})}, {"LoginWithCustomID", refused}},
+         false},
+    };
+    for (const auto& [answers, isRefusal] : cases) {
+        const auto tampering = Line().Answering.Subscribe([&](const BackendRequest& request, HttpResponse& response) {
+            if (answers.contains(request.Operation())) {
+                response = answers.at(request.Operation());
+            }
+        });
+        const auto result = Change({{"CO", 1}}, "batch");
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.Error().isRefusal, isRefusal) << answers.begin()->second.body;
+    }
+    for (const BackendFault fault : {BackendFault::Stall, BackendFault::LoseAnswer}) {
+        Line().Inject("ExecuteFunction", fault);
+        EXPECT_FALSE(Change({{"CO", 1}}, "batch").Error().isRefusal);
+    }
 }
 
 TEST_F(BackendTest, LivesRechargeWhileClosedAndAfterTheClockSteppedBack) {

@@ -84,26 +84,6 @@ TEST_F(InventoryTest, AFailedSyncCountsEveryChangeOnceUntilTheBackendHasIt) {
     EXPECT_THAT(screen.spinners, AllOf(Not(IsEmpty()), Each(Property(&Task<>::IsDone, true))));
 }
 
-TEST_F(InventoryTest, ABatchThatTheFunctionRejectsIsKeptUnderItsId) {
-    Transact({{"CO", 10}});
-    Line().Inject("ExecuteFunction", BackendFault::Fail);
-    auto rejecting = Line().Answering.Subscribe([](const BackendRequest& request, HttpResponse& response) {
-        if (request.Operation() == "ExecuteFunction") {
-            response = {HttpResponse::ok, R"({"code":200,"data":{"Error":{"Error":"Crashed","Message":"No."}}})"};
-        }
-    });
-    Sync();
-    EXPECT_EQ(Count("CO"), startingCoins + 10);
-    EXPECT_THAT(Read("telemetry/analytics.jsonl"), Not(HasSubstr("inventory synced")));
-
-    rejecting.Reset();
-    Transact({{"CO", 1}});
-    Sync();
-    const auto sent = Requests("ExecuteFunction");
-    EXPECT_THAT(sent, ElementsAre(_, sent.front(), Ne(sent.front())));
-    EXPECT_EQ(BackendCount("CO"), startingCoins + 11);
-}
-
 TEST_F(InventoryTest, LoadsAreJoinedAndOneThatFailsOfflineIsRetriedOnThePlayersWord) {
     const auto other = Get<IInventoryDebug>().ForceLoadInventory();
     Reload();

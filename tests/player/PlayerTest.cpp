@@ -6,7 +6,9 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
+#include "platform/device/Http.h"
 #include "platform/device/Launch.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/tasks/Waits.h"
 #include "player/UserProfileGlobalInstaller.h"
 #include "player/interfaces/IGDPRProvider.h"
@@ -79,7 +81,8 @@ void PlayerTest::Launch(const std::string& link) {
     loop = std::make_unique<FrameLoop>();
     loop->GetClock().SetUtcNow(killedAt);
     root = std::make_unique<Container>();
-    InstallServices(*root, {ShippedAssets(), folder.Path()}, loop->GetClock(), {.link = link}, Host::Headless);
+    InstallServices(*root, {ShippedAssets(), folder.Path()}, loop->GetClock(),
+                    {.link = link, .backendUrl = hostedTitle}, Host::Headless);
     BindWorlds(*root);
     root->BindInstance(screen);
     root->Bind<INavigation, Windows>();
@@ -90,7 +93,12 @@ void PlayerTest::Launch(const std::string& link) {
     root->Start();
 
     requests.clear();
-    sending = Line().Sending.Subscribe([this](const BackendRequest& request) { requests.push_back(request); });
+    if (hostedTitle.empty()) {
+        sending = Line().Sending.Subscribe([this](const BackendRequest& request) { requests.push_back(request); });
+    } else {
+        HeadlessHost::StartQtWithoutDisplay();
+        pace = loop->Starting.Subscribe([this] { Get<Http>().KeepPace(FrameLoop::frameDuration); });
+    }
 }
 
 void PlayerTest::Load() {

@@ -76,12 +76,15 @@ protected:
     TemporaryFolder folder;
     Screen screen;
     std::unique_ptr<FrameLoop> loop;
+    // The address of a hosted title that the next launches use instead of the local backend, which then has no line.
+    std::string hostedTitle;
 
 private:
     std::unique_ptr<Container> root;
     UtcTime killedAt = Clock().UtcNow();
     std::vector<BackendRequest> requests;
     Subscription sending;
+    Subscription pace;
 };
 
 } // namespace dishwave::test

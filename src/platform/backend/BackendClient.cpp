@@ -135,7 +135,8 @@ BackendCall<T> BackendClient::Call(BackendRequest request, std::function<T(const
     if (!request.headers.empty() && !loggedInAs.empty() && RefusesTicket(response)) {
         Log::Info("The backend no longer takes the login's tickets, so the game logs in again.");
         if (const auto login = co_await LoginWithCustomID(loggedInAs); !login) {
-            co_return login.Error();
+            // The login was turned down, not the call, which may yet be made.
+            co_return BackendError{login.Error().code, login.Error().message};
         }
         RenewTickets(request);
         response = co_await transport.Send(request);

@@ -29,6 +29,9 @@ struct BackendError {
 
     BackendErrorCode code = BackendErrorCode::Unknown;
     std::string message;
+    // The backend has answered, in its own words, that it turned the call down and did nothing, and it would turn the
+    // same call down again. Without that answer nobody knows what the call did: it may have been carried out.
+    bool isRefusal = false;
 };
 
 template <class T>

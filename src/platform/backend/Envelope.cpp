@@ -25,10 +25,21 @@ Status StatusOf(BackendErrorCode code) {
     }
 }
 
+// A client error (4xx) is a refusal, but for three that pass: a ticket that has expired, which the client renews,
+// a time-out, and too many calls at once. A server error (5xx) leaves open what was done.
+bool IsRefusal(int status, BackendErrorCode code) {
+    constexpr int unauthorized = 401;
+    constexpr int requestTimeout = 408;
+    constexpr int tooManyRequests = 429;
+    return status / 100 == 4 && status != unauthorized && status != requestTimeout && status != tooManyRequests &&
+           code != BackendErrorCode::NotAuthenticated;
+}
+
 BackendError ReadError(const HttpResponse& response) {
     try {
         const auto answer = JsonReader::Parse(response.body);
-        return {static_cast<BackendErrorCode>(answer["errorCode"].Int()), answer["errorMessage"].TextOrEmpty()};
+        const auto code = static_cast<BackendErrorCode>(answer["errorCode"].Int());
+        return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code)};
     } catch (const JsonError&) {
         // Not the backend's own words: the page of a proxy or a gateway.
         return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status)};

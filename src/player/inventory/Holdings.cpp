@@ -93,6 +93,10 @@ bool Holdings::SealBatch() {
 
 void Holdings::Confirm(const InventoryBatch& batch) {
     confirmedChanges.insert(confirmedChanges.end(), batch.items.begin(), batch.items.end());
+    DropBatch();
+}
+
+void Holdings::DropBatch() {
     Ledger ledger = localData.GetLedger();
     ledger.items.batch.reset();
     localData.Amend(std::move(ledger));

@@ -1,6 +1,6 @@
 // The bookkeeping of the inventory. A change passes through four places, and is in exactly one of them at any time:
 // the ledger's entries, the ledger's batch, the confirmed changes, and the copy of the backend's inventory.
-// A count is the sum of all four.
+// A count is the sum of all four. A batch that the backend refuses leaves them all.
 #pragma once
 
 #include "platform/backend/BackendRecords.h"
@@ -26,6 +26,8 @@ public:
     // False when the ledger cannot be written.
     bool SealBatch();
     void Confirm(const InventoryBatch& batch);
+    // Forgets the batch, which the backend has refused.
+    void DropBatch();
     // The copy must hold every confirmed change, and nothing of a batch that is still waiting.
     void SetServerCopy(UserInventory copy);
 

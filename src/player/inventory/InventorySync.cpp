@@ -130,7 +130,7 @@ Task<std::optional<InventorySync::Delivery>> InventorySync::SendLedger() {
     std::optional<Delivery> delivery;
     if (holdings.Batch()) {
         delivery = co_await SendBatchWithSpinner();
-        if (delivery != Delivery::Confirmed) {
+        if (delivery == Delivery::Unanswered) {
             co_return delivery;
         }
     }
@@ -157,15 +157,22 @@ Task<InventorySync::Delivery> InventorySync::SendBatch() {
         "UpdateInventory", {{"Items", nlohmann::ordered_json::parse(items)}, {"BatchId", batch.id}});
     if (!result) {
         Log::Error("Error while working with inventory: {}\nContext:\nitems: {}", result.Error().message, items);
-        co_return Delivery::Unanswered;
-    }
-    isBatchInDoubt = false;
-    if (const auto& error = result->error) {
+        if (!result.Error().isRefusal) {
+            co_return Delivery::Unanswered;
+        }
+        TaskHelpers::Run(notices.ShowError());
+    } else if (const auto& error = result->error) {
         Log::Error("Error while purchasing items.\nError: {}: {}", error->error, error->message);
-        co_return Delivery::Rejected;
+    } else {
+        isBatchInDoubt = false;
+        holdings.Confirm(batch);
+        co_return Delivery::Confirmed;
     }
-    holdings.Confirm(batch);
-    co_return Delivery::Confirmed;
+    // Sent again, it would only be refused again, and every batch after it would wait behind it.
+    isBatchInDoubt = false;
+    holdings.DropBatch();
+    Log::Warning("#Inventory# The backend refused the changes {}, so they are dropped.", items);
+    co_return Delivery::Refused;
 }
 
 Task<> InventorySync::OfferToSyncAgain(std::string sourceWindow) {

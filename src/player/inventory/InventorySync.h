@@ -2,7 +2,8 @@
 // There is one of each at a time, and while either runs the gate is closed to reads and transactions.
 //
 // When a batch gets no answer, nobody knows whether the backend's inventory includes it. So no load takes a new copy
-// until the batch has been sent again and answered, and meanwhile the old copy keeps the counts right.
+// until the batch has been sent again and answered, and meanwhile the old copy keeps the counts right. A batch that the
+// backend refuses changed nothing there. It is dropped, and the next load brings the counts in line with the backend.
 #pragma once
 
 #include "platform/backend/BackendClient.h"
@@ -31,7 +32,7 @@ public:
     Event<bool> LoadEnded;
 
 private:
-    enum class Delivery { Confirmed, Rejected, Unanswered };
+    enum class Delivery { Confirmed, Refused, Unanswered };
 
     Task<> RunLoad(bool isShowLoadingIndicator, OnFailure onFailure);
     Task<> WaitOutClockChange() const;
