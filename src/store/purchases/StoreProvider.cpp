@@ -116,7 +116,8 @@ Task<> StoreProvider::ProcessPurchase(Purchase purchase) {
         try {
             receipt = GooglePurchase::FromJson(purchase.receipt);
         } catch (const JsonError& error) {
-            OnValidationFailed(purchase, fmt::format("in the receipt, {}.", error.what()), true);
+            OnValidationFailed(fmt::format("in the receipt, {}.", error.what()));
+            GiveUp(purchase);
         }
         if (receipt) {
             co_await Validate(purchase, *product, *receipt);
@@ -134,7 +135,10 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
     } else if (result.Error().code == BackendErrorCode::ReceiptAlreadyUsed) {
         Log::Info("The purchase of {} was granted before, and is only confirmed.", product.id);
     } else {
-        OnValidationFailed(purchase, result.Error().Report(), IsRefusal(result.Error().code));
+        OnValidationFailed(result.Error().Report());
+        if (IsRefusal(result.Error().code)) {
+            GiveUp(purchase);
+        }
         co_return;
     }
     Run(inventoryLoader.ForceLoadInventory());
@@ -160,14 +164,15 @@ void StoreProvider::OnPurchaseFailed(const Product& product, const BillingFailur
     }
 }
 
-void StoreProvider::OnValidationFailed(const Purchase& purchase, const std::string& report, bool isRefused) {
+void StoreProvider::OnValidationFailed(const std::string& report) {
     Run(navigation.Navigate(NavigationRoutes::ErrorPopup, {.dontDestroyOnSceneLoad = isReplaying}));
     Log::Info("Validation failed: {}", report);
-    if (isRefused) {
-        // Kept, it would come back at every start, and its bundle could never be bought again.
-        Log::Warning("The purchase {} is given up, since its receipt will never be taken.", purchase.transactionId);
-        billing.ConfirmPendingPurchase(purchase);
-    }
+}
+
+// Kept, it would come back at every start, and its bundle could never be bought again.
+void StoreProvider::GiveUp(const Purchase& purchase) {
+    Log::Warning("The purchase {} is given up, since its receipt will never be taken.", purchase.transactionId);
+    billing.ConfirmPendingPurchase(purchase);
 }
 
 // Everything on sale is used up, so there is nothing to restore but what the till hands over by itself.

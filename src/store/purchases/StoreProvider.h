@@ -36,7 +36,8 @@ private:
     Task<> Validate(Purchase purchase, Product product, GooglePurchase receipt);
     void OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt);
     void OnPurchaseFailed(const Product& product, const BillingFailure& failure);
-    void OnValidationFailed(const Purchase& purchase, const std::string& report, bool isRefused);
+    void OnValidationFailed(const std::string& report);
+    void GiveUp(const Purchase& purchase);
 
     IBilling& billing;
     BackendClient& backend;
