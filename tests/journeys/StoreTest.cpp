@@ -1,10 +1,7 @@
 #include "driver/Script.h"
-#include "platform/backend/BackendClient.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
 #include "platform/device/Files.h"
-#include "store/interfaces/IStoreProvider.h"
-#include "store/purchases/GooglePurchase.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -38,6 +35,8 @@ protected:
     }
 
     std::vector<Purchase> Unfinished() { return game->Get<IBilling>().UnfinishedPurchases(); }
+
+    bool isValidationStalled = false;
 };
 
 TEST_F(Store, ABundleBoughtFromTheLobbyArrivesWhole) {
@@ -50,7 +49,6 @@ TEST_F(Store, ABundleBoughtFromTheLobbyArrivesWhole) {
     game->Wait(1s);
     game->Drag({540, 400}, {540, 1400}, 1s);
     Pay("feast");
-    game->Get<store::IStoreProvider>().BuyProduct("bundle.coins_1");
     game->Until("PurchaseSuccessfulPopup");
     game->Tap("continueButton");
     UntilClosed("PurchaseSuccessfulPopup");
@@ -112,23 +110,76 @@ TEST_F(Store, AGameThatEndsBeforeOrAfterValidationGrantsOnce) {
     }
 }
 
-TEST_F(Store, AnAlteredOrMalformedReceiptGrantsNothing) {
+TEST_F(Store, ARefusedOrUnreadableReceiptIsGivenUpOnceAndTheBundleSellsAgain) {
+    const std::vector<std::pair<std::function<void(Json&)>, std::string>> spoilt{
+        {[](Json& saved) {
+             Json receipt = Json::parse(saved["receipt"].get<std::string>());
+             Json payload = Json::parse(receipt["Payload"].get<std::string>());
+             std::string data = payload["json"];
+             payload["json"] = data.replace(data.find("coins_1"), 7, "coins_6");
+             receipt["Payload"] = payload.dump();
+             saved["receipt"] = receipt.dump();
+         },
+         "Validation failed: InvalidReceipt (1021)"},
+        {[](Json& saved) { saved["receipt"] = R"({"Payload": 7})"; }, "Validation failed: in the receipt"},
+    };
+    for (const auto& [spoil, failure] : spoilt) {
+        PayInVain(BackendFault::Fail);
+        game->Tap("okButton");
+        const auto file = ListFiles(game->DataFolder() / "till/unfinished").at(0);
+        Json saved = Json::parse(*ReadFile(file));
+        spoil(saved);
+        WriteFileAtomically(file, saved.dump());
+
+        Restart();
+        game->Until("ErrorPopup");
+        EXPECT_TRUE(log.Has(failure));
+        EXPECT_THAT(Unfinished(), IsEmpty());
+        game->Tap("okButton");
+        Restart();
+        game->Wait(2s);
+        EXPECT_FALSE(game->IsOpen("ErrorPopup"));
+        EXPECT_EQ(Count(Coin), 10);
+
+        game->Tap("storeButton");
+        game->Until("StorePopup");
+        Pay("coins_1");
+        game->Until("PurchaseSuccessfulPopup");
+        EXPECT_EQ(Count(Coin), 710);
+        EXPECT_THAT(Events("purchase initiated"), SizeIs(2));
+        game.reset();
+    }
+}
+
+TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) {
+    options.prepare = [this](Container& root) {
+        if (isValidationStalled) {
+            root.Resolve<LocalTransport>().Inject(validation, BackendFault::Stall);
+        }
+    };
     PayInVain(BackendFault::Fail);
     game->Tap("okButton");
-    store::PayloadData payload = store::GooglePurchase::FromJson(Unfinished().at(0).receipt).payloadData;
-    payload.json.replace(payload.json.find("coins_1"), 7, "coins_6");
-    const auto answer = game->Finish(game->Get<BackendClient>().ValidateGooglePlayPurchase(
-        {.receiptJson = payload.json, .signature = payload.signature}));
-    EXPECT_EQ(answer.Error().code, BackendErrorCode::InvalidReceipt);
-
-    const auto file = ListFiles(game->DataFolder() / "till/unfinished").at(0);
-    Json saved = Json::parse(*ReadFile(file));
-    saved["receipt"] = R"({"Payload": 7})";
-    WriteFileAtomically(file, saved.dump());
+    isValidationStalled = true;
     Restart();
-    EXPECT_TRUE(log.Has("Validation failed: in the receipt"));
-    EXPECT_EQ(Count(Coin), 10);
     game->Tap("storeButton");
+    game->Until("StorePopup");
+    game->Tap("buy bundle.starter");
+    EXPECT_TRUE(IsShown("spinner"));
+    EXPECT_TRUE(log.Has("Buy product: bundle.starter waits for the purchase under way."));
+    game->Until("ErrorPopup");
+    game->Tap("confirmButton");
+    game->Until("PurchaseSuccessfulPopup");
+    game->Tap("continueButton");
+    UntilClosed("PurchaseSuccessfulPopup");
+    EXPECT_EQ(Count(Coin), 2010);
+
+    // The purchase that could not reach the backend is tried again by a tap, and not sold a second time.
+    game->Tap("okButton");
+    game->Tap("buy bundle.coins_1");
+    game->Until("PurchaseSuccessfulPopup");
+    EXPECT_EQ(Count(Coin), 2710);
+    EXPECT_THAT(Unfinished(), IsEmpty());
+    EXPECT_THAT(Events("purchase initiated"), SizeIs(2));
 }
 
 TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {

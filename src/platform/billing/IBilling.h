@@ -1,5 +1,5 @@
 // Where things are paid for. Every product is a consumable. A purchase stays unfinished, across restarts too, until
-// the game confirms that it has delivered the goods.
+// the game confirms it: once it has delivered the goods, or once the receipt has been refused for good.
 #pragma once
 
 #include "platform/tasks/Task.h"

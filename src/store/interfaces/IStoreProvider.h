@@ -12,7 +12,7 @@ public:
     // Billing knows the store's products. Without the backend that may never happen.
     [[nodiscard]] virtual bool IsInitialized() const = 0;
 
-    // The outcome is shown in a popup. Ignored while another purchase runs.
+    // The outcome is shown in a popup. While another purchase runs, the spinner shows until that one is over.
     virtual void BuyProduct(const std::string& productId) = 0;
     virtual void RestorePurchases() = 0;
 

@@ -12,6 +12,16 @@ namespace dishwave::store {
 using namespace navigation;
 using TaskHelpers::Run;
 
+namespace {
+
+// The backend has read the receipt and will never take it. Any other failure may pass on a later try, and a purchase
+// that has been paid for is not given up on a guess.
+bool IsRefusal(BackendErrorCode code) {
+    return code == BackendErrorCode::InvalidReceipt || code == BackendErrorCode::InvalidParams;
+}
+
+} // namespace
+
 StoreProvider::StoreProvider(IBilling& billing, BackendClient& backend, const StoreResourcesProvider& storeResources,
                              PurchaseReports& reports, INavigation& navigation, player::IInventory& inventory,
                              player::IInventoryDebug& inventoryLoader,
@@ -35,8 +45,8 @@ Task<> StoreProvider::Initialize() {
 }
 
 Task<> StoreProvider::ProcessUnfinishedPurchases() {
-    isPurchasing = true;
-    const Finally done([this] { isPurchasing = false; });
+    isPurchasing = isReplaying = true;
+    const Finally done([this] { isPurchasing = isReplaying = false; });
     // The first load of the inventory must not overtake a grant and pass for the reload that follows it.
     co_await WaitUntil([this] { return inventory.IsInitialized(); });
     for (const Purchase& purchase : billing.UnfinishedPurchases()) {
@@ -45,36 +55,51 @@ Task<> StoreProvider::ProcessUnfinishedPurchases() {
 }
 
 void StoreProvider::BuyProduct(const std::string& productId) {
-    if (isPurchasing) {
+    if (isTapWaiting) {
+        Log::Info("Buy product: {} ignored, since another tap waits for the purchase under way.", productId);
         return;
     }
-    const Product* product = GetProduct(productId);
+    Run(Buy(productId));
+}
+
+Task<> StoreProvider::Buy(std::string productId) {
+    const CompletionSource<> spinner =
+        loadingIndicator.RequestLoadingShowing(services::MiniLoaderReasons::InventoryLoading, PopupLayer::Normal);
+    if (isPurchasing) {
+        Log::Info("Buy product: {} waits for the purchase under way.", productId);
+        isTapWaiting = true;
+        const Finally taken([this] { isTapWaiting = false; });
+        co_await WaitUntil([this] { return !isPurchasing; });
+    }
+    const Product* found = GetProduct(productId);
     if (!isInitialized) {
         Log::Warning("Buy product FAILED ! IAP not initialized");
-    } else if (product == nullptr || !product->IsPurchasable()) {
+        co_return;
+    }
+    if (found == nullptr || !found->IsPurchasable()) {
         Log::Warning(
             "Buy product: {} FAILED! Not purchasing product, either is not found or not available for purchase",
             productId);
-    } else {
-        Run(Buy(*product));
+        co_return;
     }
-}
-
-Task<> StoreProvider::Buy(Product product) {
+    const Product product = *found;
     isPurchasing = true;
     const Finally done([this] { isPurchasing = false; });
-    const CompletionSource<> spinner =
-        loadingIndicator.RequestLoadingShowing(services::MiniLoaderReasons::InventoryLoading, PopupLayer::Normal);
+
+    const std::vector<Purchase> unfinished = billing.UnfinishedPurchases();
+    if (const auto paid = std::ranges::find(unfinished, productId, &Purchase::productId); paid != unfinished.end()) {
+        // Paid for already, but the backend could not be reached: this tries it again rather than sell it twice.
+        co_await ProcessPurchase(*paid);
+        co_return;
+    }
     reports.Initiated(product);
     Log::Info("Purchasing product: {} ...", product.id);
-
     const auto outcome = co_await billing.InitiatePurchase(product.id);
     if (const auto* purchase = std::get_if<Purchase>(&outcome)) {
         co_await ProcessPurchase(*purchase);
     } else {
         OnPurchaseFailed(product, std::get<BillingFailure>(outcome));
     }
-    spinner.SetResult();
 }
 
 Task<> StoreProvider::ProcessPurchase(Purchase purchase) {
@@ -87,10 +112,15 @@ Task<> StoreProvider::ProcessPurchase(Purchase purchase) {
         billing.ConfirmPendingPurchase(purchase);
     } else {
         Log::Info("Processing transaction: {}", purchase.transactionId);
+        std::optional<GooglePurchase> receipt;
         try {
-            co_await Validate(purchase, *product, GooglePurchase::FromJson(purchase.receipt));
+            receipt = GooglePurchase::FromJson(purchase.receipt);
         } catch (const JsonError& error) {
             OnValidationFailed(fmt::format("in the receipt, {}.", error.what()));
+            GiveUp(purchase);
+        }
+        if (receipt) {
+            co_await Validate(purchase, *product, *receipt);
         }
     }
 }
@@ -106,6 +136,9 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
         Log::Info("The purchase of {} was granted before, and is only confirmed.", product.id);
     } else {
         OnValidationFailed(result.Error().Report());
+        if (IsRefusal(result.Error().code)) {
+            GiveUp(purchase);
+        }
         co_return;
     }
     Run(inventoryLoader.ForceLoadInventory());
@@ -114,8 +147,9 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
 
 void StoreProvider::OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt) {
     reports.Completed(product, receipt);
-    Run(navigation.Navigate(NavigationRoutes::PurchaseSuccessfulPopup,
-                            {.parameters = {{NavigationParams::ItemId, product.id}}}));
+    Run(navigation.Navigate(
+        NavigationRoutes::PurchaseSuccessfulPopup,
+        {.parameters = {{NavigationParams::ItemId, product.id}}, .dontDestroyOnSceneLoad = isReplaying}));
     Log::Info("Validation successful!");
     Log::Info("Purchase of product {} status : Completed!", product.id);
 }
@@ -131,8 +165,14 @@ void StoreProvider::OnPurchaseFailed(const Product& product, const BillingFailur
 }
 
 void StoreProvider::OnValidationFailed(const std::string& report) {
-    Run(navigation.Navigate(NavigationRoutes::ErrorPopup));
+    Run(navigation.Navigate(NavigationRoutes::ErrorPopup, {.dontDestroyOnSceneLoad = isReplaying}));
     Log::Info("Validation failed: {}", report);
+}
+
+// Kept, it would come back at every start, and its bundle could never be bought again.
+void StoreProvider::GiveUp(const Purchase& purchase) {
+    Log::Warning("The purchase {} is given up, since its receipt will never be taken.", purchase.transactionId);
+    billing.ConfirmPendingPurchase(purchase);
 }
 
 // Everything on sale is used up, so there is nothing to restore but what the till hands over by itself.

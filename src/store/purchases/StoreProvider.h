@@ -1,5 +1,6 @@
 // Takes a purchase from the till to the backend, and confirms it only once the backend has granted the bundle.
-// Whenever the game ends in between, the till hands the purchase over again at the next start.
+// Whenever the game ends in between, or the backend cannot be reached, the till hands the purchase over again at the
+// next start, and a tap on its bundle tries again. A receipt that the backend refuses is given up, once and for good.
 #pragma once
 
 #include "player/interfaces/IInventory.h"
@@ -30,12 +31,13 @@ public:
 private:
     Task<> Initialize();
     Task<> ProcessUnfinishedPurchases();
-    Task<> Buy(Product product);
+    Task<> Buy(std::string productId);
     Task<> ProcessPurchase(Purchase purchase);
     Task<> Validate(Purchase purchase, Product product, GooglePurchase receipt);
     void OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt);
     void OnPurchaseFailed(const Product& product, const BillingFailure& failure);
     void OnValidationFailed(const std::string& report);
+    void GiveUp(const Purchase& purchase);
 
     IBilling& billing;
     BackendClient& backend;
@@ -48,6 +50,10 @@ private:
 
     bool isInitialized = false;
     bool isPurchasing = false;
+    // The purchases of a last run are replayed under the loader, so what they show must outlast its move to a scene.
+    bool isReplaying = false;
+    // A tap that came while a purchase was under way, and is taken once it is over. Further taps meanwhile are not.
+    bool isTapWaiting = false;
     Task<> initialization;
 };
 
