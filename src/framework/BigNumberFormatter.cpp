@@ -32,9 +32,20 @@ std::string Suffix(int groups) {
     return fmt::format("e{}", groups * thousandsPower);
 }
 
+// Normal, and rounded to what is shown: two decimals of its suffix's unit, or a whole number below "K". Rounding may
+// carry into the next unit, so that 999,999 reads "1.00M" as 1,000,000 does, and never "1000.00K".
+BigNumber AsShown(BigNumber value) {
+    constexpr int decimalsShown = 2;
+    value = BigNumber::Validate(value);
+    const int power = value.powOfTen;
+    const double scale = TenTo(power > thousandsPower ? power % thousandsPower + decimalsShown : power);
+    return BigNumber::Validate({std::round(value.number * scale) / scale, power});
+}
+
 } // namespace
 
 std::string BigNumberFormatter::Format(BigNumber value) const {
+    value = AsShown(value);
     const int power = value.powOfTen;
     if (power > thousandsPower) {
         return fmt::format("{:.2f}{}", value.number * TenTo(power % thousandsPower), Suffix(power / thousandsPower));

@@ -35,15 +35,42 @@ TEST(BigNumbers, ComputeFarBeyondADouble) {
 TEST(BigNumbers, AreShownShort) {
     const BigNumberFormatter formatter;
     const std::pair<BigNumber, const char*> cases[] = {
-        {999, "999"},        {1234, "1,234"},         {12340, "12.34K"},
-        {1.5e6, "1.50M"},    {{1, 14}, "100.00T"},    {{2, 15}, "2.00aa"},
-        {{1, 93}, "1.00ba"}, {{1, 2042}, "100.00zz"}, {{1, 2043}, "1.00e2043"},
+        {0, "0"},
+        {999, "999"},
+        {999.4, "999"},
+        {999.6, "1,000"},
+        {1000, "1,000"},
+        {1234, "1,234"},
+        {9999, "9,999"},
+        {9999.5, "10.00K"},
+        {10000, "10.00K"},
+        {12340, "12.34K"},
+        {99999, "100.00K"},
+        {100000, "100.00K"},
+        {999994, "999.99K"},
+        {999999, "1.00M"},
+        {1e6, "1.00M"},
+        {1.5e6, "1.50M"},
+        {999999999, "1.00B"},
+        {1e9, "1.00B"},
+        {1e12, "1.00T"},
+        {{1, 14}, "100.00T"},
+        {1e15, "1.00aa"},
+        {{2, 15}, "2.00aa"},
+        {{10, 14}, "1.00aa"},
+        {1e18, "1.00ab"},
+        {{1, 93}, "1.00ba"},
+        {{1, 2042}, "100.00zz"},
+        {{1, 2043}, "1.00e2043"},
+        {BigNumber(1, 3) - BigNumber(2, 3), "-1000"},
     };
     for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(formatter.Format(value), expected);
+        EXPECT_EQ(formatter.Format(value), expected) << value.ToString();
     }
     EXPECT_EQ(formatter.FormatToLower(12.7), "12");
     EXPECT_EQ(formatter.FormatToBigger(12.2), "13");
+    EXPECT_EQ(formatter.FormatToLower(1e6), "1.00M");
+    EXPECT_EQ(formatter.FormatToBigger(9999.2), "10.00K");
 }
 
 struct Guest {

@@ -18,12 +18,28 @@ extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-id
 }
 
 namespace dishwave::inline platform {
+namespace {
+
+// A mouse like the system's own, but with a memory of its own.
+std::unique_ptr<QPointingDevice> MakeMouse() {
+    const QPointingDevice& core = *QPointingDevice::primaryPointingDevice();
+    return std::make_unique<QPointingDevice>("headless mouse", core.systemId() + 1, core.type(), core.pointerType(),
+                                             core.capabilities(), core.maximumPoints(), core.buttonCount(),
+                                             core.seatName());
+}
+
+} // namespace
 
 struct HeadlessHost::Parts {
     Parts(FrameLoop& loop, const QString& assets) : animations(loop), window(&control), stage(loop, window, assets) {}
 
     void Send(PointerKind kind, QEventPoint::State state, Vec2 point);
 
+    // Qt keeps in a device when its pointer last moved and how fast, and a list is flicked at that speed. The system's
+    // devices last as long as the process, while every host's clock starts at nought, so a game that followed another
+    // flung lists at the other's last speed. These belong to this host alone, and outlive its window.
+    std::unique_ptr<QPointingDevice> mouse = MakeMouse();
+    std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice()};
     GameClockAnimations animations;
     QImage screen;
     QQuickRenderControl control;
@@ -38,15 +54,14 @@ void HeadlessHost::Parts::Send(PointerKind kind, QEventPoint::State state, Vec2 
     const bool isPress = state == QEventPoint::Pressed;
     const bool isRelease = state == QEventPoint::Released;
     if (kind == PointerKind::TouchScreen) {
-        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-        auto touch = QTest::touchEvent(&window, touchScreen);
+        auto touch = QTest::touchEvent(&window, touchScreen.get());
         const QPoint pixel = place.toPoint();
         isPress ? touch.press(0, pixel) : isRelease ? touch.release(0, pixel) : touch.move(0, pixel);
         return;
     }
     const auto type = isPress ? QEvent::MouseButtonPress : isRelease ? QEvent::MouseButtonRelease : QEvent::MouseMove;
     QMouseEvent event(type, place, place, place, isPress || isRelease ? Qt::LeftButton : Qt::NoButton,
-                      isRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      isRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier, mouse.get());
     const Seconds now = FrameLoop::Current().GetClock().RealTime();
     event.setTimestamp(1 + std::chrono::round<std::chrono::milliseconds>(now).count());
     QCoreApplication::sendEvent(&window, &event);
