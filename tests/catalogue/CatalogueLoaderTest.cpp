@@ -53,6 +53,8 @@ TEST_F(CatalogueLoaderTest, AFaultIsReportedWithItsFileItemAndField) {
          R"(, item "recipe/steak-house/steak-vegetables-01", field ingredients[0].amount: must be at most)"},
         {"boosters.json", "x2_coins_unlimited/1_h", "x2_coins_unlimited/hour",
          R"(, item "booster/preLevel/x2_coins", field unlimited1HId: Booster)"},
+        {"boosters.json", R"(, {"price": 450, "amount": 8})", "",
+         R"(, item "booster/preLevel/x2_coins", field prices: must list at least 2)"},
         {"speed-scales.json", R"("stepPosition": 2)", R"("stepPosition": 40)",
          R"(, item "speed/first", field steps[1].stepPosition: must be above the step before it)"},
         {"gift-scales.json", R"("CO")", R"("HA")",

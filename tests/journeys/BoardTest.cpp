@@ -2,6 +2,7 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
+#include "gameplay/board/boosters/BottomPanelView.h"
 #include "gameplay/rules/scales/GiftScaleModel.h"
 #include "gameplay/rules/scales/SpeedScaleModel.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
@@ -395,6 +396,26 @@ TEST_F(Board, EachBoosterDoesItsWork) {
     for (const char* booster : {KnownItems::BoosterUndo, KnownItems::BoosterWild, KnownItems::BoosterMaxLoyalty}) {
         EXPECT_EQ(Count(booster), 0) << booster;
     }
+}
+
+TEST_F(Board, ABoosterThatLedToTheStoreIsNotSoldOnceTheLevelIsLostBehindIt) {
+    Prepare({.items = {{KnownItems::Coin, 0}}});
+    level.limits.push_back({LimitType::NoFailedChoosesLimit});
+    Begin();
+    // The step under way when the store pauses the level still counts, and this order runs out in it.
+    Orders()[0]->currentLifeTime = 0.05F;
+    game->GetStage().FindView<GameplayView>()->bottomPanelView->LoyaltyBoosterButtonView()->EmulateClick();
+    game->Until("StorePopup");
+    game->Wait(0.1s);
+    ASSERT_EQ(State().state.Value(), GameState::GameLose);
+
+    game->Finish(Inventory().MakeInventoryTransaction(KnownItems::Coin, 1000));
+    game->Tap("closeButton");
+    game->Until("LevelLosePopup");
+    game->Wait(1s);
+    EXPECT_EQ(Count(KnownItems::Coin), 1000);
+    EXPECT_EQ(TextOf("coinsLabel"), "1,000");
+    Leave();
 }
 
 TEST_F(Board, APauseStopsOrdersAndBombsUntilEveryCauseIsGone) {

@@ -163,6 +163,19 @@ TEST_F(LevelFlow, ABoosterThatCannotBePaidLeadsToTheStoreAndBack) {
     EXPECT_EQ(Count(BoosterX2Coins), 0);
 }
 
+TEST_F(LevelFlow, ABoosterPopupThatCannotShowItsLotsGoesAndSaysWhy) {
+    StartAs({.items = {{Coin, 1000}}});
+    for (const char* booster : {BoosterWild, "booster/preLevel/nothing"}) {
+        Open(NavigationRoutes::PurchaseBoosterPopup,
+             {.parameters = {{NavigationParams::ItemId, std::string(booster)}}});
+        UntilClosed("BuyPreLevelBooster");
+        EXPECT_TRUE(log.Has(std::string("Popups/PurchaseBoosterPopup/PurchaseBoosterPopup cannot sell the booster of "
+                                        "its parameter ItemId: \"") +
+                            booster + "\" is no booster"));
+    }
+    EXPECT_EQ(Count(Coin), 1000);
+}
+
 TEST_F(LevelFlow, FreeBoostersStayChosenAndCostNothing) {
     // Level 19 unlocks the shield.
     OfferLevel({.levelOrder = 19,

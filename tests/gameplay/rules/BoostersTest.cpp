@@ -1,3 +1,4 @@
+#include "framework/interfaces/TaskHelpers.h"
 #include "gameplay/rules/RulesTest.h"
 
 namespace dishwave::test {
@@ -63,6 +64,45 @@ TEST_F(BoostersTest, APlayerWhoCannotPayIsShownTheStoreAndTriedOnceMore) {
         EXPECT_EQ(Orders().front()->CardsNeeded(), boughtCoins > 0 ? 2 : 3);
     }
     EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins"));
+}
+
+TEST_F(BoostersTest, ALevelLostBehindTheStoreSellsNothingWhenTheStoreCloses) {
+    level.limits = {{LimitType::NoFailedChoosesLimit}};
+    for (const char* booster : {BoosterWild, BoosterMaxLoyalty, BoosterUndo}) {
+        SCOPED_TRACE(booster);
+        owned = {{Coin, 0}};
+        Start();
+        // Something for the undo to take back.
+        Swipe(false);
+        // The step under way when the store pauses the level still counts, and this order runs out in it.
+        Orders().front()->currentLifeTime = 0.05F;
+        Tap(booster);
+        game.Pass(Simulation::tick);
+        ASSERT_EQ(State(), GameState::GameLose);
+
+        owned[Coin] = 1000;
+        game.navigation.ClosePopup();
+        game.Pass(1s);
+
+        EXPECT_EQ(owned[Coin], 1000);
+        EXPECT_EQ(owned[booster], 0);
+        EXPECT_FALSE(Button(booster)->isUse);
+    }
+    EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins", "no coins"));
+}
+
+TEST_F(BoostersTest, TheLastOwnedBoosterIsTakenOnceAndTheNextTapBuysOne) {
+    owned = {{BoosterMaxLoyalty, 1}, {Coin, 1000}};
+    Start();
+    // Both taps come before the board is drawn again.
+    const InLevelBoosterPtr button = Button(BoosterMaxLoyalty);
+    for (int tap = 0; tap < 2; ++tap) {
+        TaskHelpers::Run(manager.BoosterClick(button));
+    }
+    EXPECT_EQ(owned[BoosterMaxLoyalty], 0);
+    EXPECT_EQ(owned[Coin], 900);
+    EXPECT_THAT(state.gameItems, testing::Contains(SeveralItem{BoosterMaxLoyalty, -1}).Times(1));
+    EXPECT_EQ(Button(BoosterMaxLoyalty)->currentPrice, 150);
 }
 
 TEST_F(BoostersTest, UsesAreFreeInTheUnlockLevelAndUntilAnUnlimitedPeriodEnds) {

@@ -2,6 +2,7 @@
 
 #include "framework/interfaces/TaskHelpers.h"
 #include "navigation/interfaces/NoCoins.h"
+#include "platform/log/Log.h"
 #include "player/interfaces/AnalyticsSender.h"
 
 namespace dishwave::gameplay {
@@ -22,10 +23,26 @@ void PurchaseBoosterPopupPresenter::AfterSpawn() {
     TaskHelpers::Run(LoadBooster(boosterId));
 }
 
+// Lots that cannot be shown cannot be bought, so the popup goes rather than stand there empty or half drawn.
 Task<> PurchaseBoosterPopupPresenter::LoadBooster(std::string boosterId) {
-    const catalogue::Booster& booster = boosters.Require(boosterId);
-    const Template button = co_await loader.LoadBoosterIcon(booster, false, WhileOpen());
-    popupView->SetLots(booster, button);
+    try {
+        const catalogue::Booster& booster = FindPreLevelBooster(boosterId);
+        const Template button = co_await loader.LoadBoosterIcon(booster, false, WhileOpen());
+        popupView->SetLots(booster, button);
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot sell the booster of its parameter {}: {}", PopupViewPrefabKey(),
+                   navigation::NavigationParams::ItemId, error.what());
+        Close();
+    }
+}
+
+const catalogue::Booster& PurchaseBoosterPopupPresenter::FindPreLevelBooster(const std::string& boosterId) const {
+    for (const catalogue::Booster* booster : boosters.GetAllBoosters(true)) {
+        if (booster->id == boosterId) {
+            return *booster;
+        }
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is no booster that is chosen before a level", boosterId));
 }
 
 Task<> PurchaseBoosterPopupPresenter::TryBuyBooster(std::string boosterId, catalogue::AmountForPrice lot) {

@@ -23,6 +23,7 @@ private:
     Task<> OnClose() override;
 
     Task<> LoadBooster(std::string boosterId);
+    [[nodiscard]] const catalogue::Booster& FindPreLevelBooster(const std::string& boosterId) const;
     Task<> TryBuyBooster(std::string boosterId, catalogue::AmountForPrice lot);
 
     IGameplayLoader& loader;

@@ -2,9 +2,15 @@
 
 #include "gameplay/flow/boosters/BoosterButtonViews.h"
 
+#include <fmt/format.h>
+
 namespace dishwave::gameplay {
 
 void PurchaseBoosterPopupView::SetLots(const catalogue::Booster& booster, const Template& boosterButton) {
+    if (booster.prices.size() < lots.size()) {
+        throw std::invalid_argument(fmt::format("{}, field prices: the popup sells {} lots, and it has {} prices",
+                                                booster.id, lots.size(), booster.prices.size()));
+    }
     for (std::size_t index = 0; index < lots.size(); ++index) {
         const Lot& lot = lots[index];
         const catalogue::AmountForPrice offer = booster.prices.at(index);

@@ -11,7 +11,7 @@ public:
     Event<catalogue::AmountForPrice> OnBuy;
     Event<> OnClose;
 
-    // The lots are the booster's first two prices.
+    // The lots are the booster's first two prices. Without them it throws, and shows nothing.
     void SetLots(const catalogue::Booster& booster, const Template& boosterButton);
 
 private:

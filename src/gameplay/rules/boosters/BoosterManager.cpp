@@ -111,22 +111,35 @@ Task<> BoosterManager::BoosterClick(InLevelBoosterPtr clickedInLevelBooster) {
     if (!entry || !entry->interactable) {
         co_return;
     }
-    if (entry->IsFree()) {
-        co_await UseInLevelBooster(entry);
+    if (!gameState.IsInPlay()) {
+        Release(*entry);
+    } else if (entry->IsFree()) {
+        UseUnowned(*entry);
     } else if (entry->count > 0) {
-        gameState.AddGameItem(entry->booster->id, -1);
-        ReportPurchase(entry->booster->id, entry->currentPrice);
-        co_await UseInLevelBooster(entry);
+        UseOwned(*entry);
     } else {
         co_await BuyAndUse(entry);
     }
 }
 
+void BoosterManager::UseOwned(InLevelBoosterConfigDataEntity& entry) {
+    const std::string& id = entry.booster->id;
+    if (!inventory.MakeDeal({.items = {{id, -1}}})) {
+        Log::Error("User haven't booster in inventory ro use: {}. Usage skipped.", id);
+        Release(entry);
+        return;
+    }
+    // The count is shown until the board is drawn again, and a tap before then must find this one gone.
+    --entry.count;
+    gameState.AddGameItem(id, -1);
+    ReportPurchase(id, entry.currentPrice);
+    ActivateBooster(id);
+}
+
 Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
     const int price = entry->currentPrice;
-    const std::vector<SeveralItem> purchase{{entry->booster->id, 1}, {KnownItems::Coin, -price}};
-    if (co_await inventory.MakeInventoryTransaction(purchase)) {
-        co_await UseInLevelBooster(entry);
+    if (Pay(*entry)) {
+        UseUnowned(*entry);
         ReportPurchase(entry->booster->id, price);
         co_return;
     }
@@ -135,27 +148,28 @@ Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
                         std::string(NavigationRoutes::GameplayScene.path));
     PauseRequired(true);
     co_await navigation.NavigateAndWaitForClose(NavigationRoutes::StorePopup);
-    const bool isPaid = co_await inventory.MakeInventoryTransaction(purchase);
+    const bool isPaid = Pay(*entry);
     PauseRequired(false);
 
     if (isPaid) {
-        co_await UseInLevelBooster(entry);
+        UseUnowned(*entry);
     } else {
         Release(*entry);
     }
 }
 
-Task<> BoosterManager::UseInLevelBooster(InLevelBoosterPtr entry) {
-    const Booster& booster = *entry->booster;
-    if (!entry->IsFree() && !co_await inventory.MakeInventoryTransaction(booster.id, -1)) {
-        Log::Error("User haven't booster in inventory ro use: {}. Usage skipped.", booster.id);
-        Release(*entry);
-        co_return;
+// The level may have been lost behind the store, and a lost level sells nothing. A booster bought in a level is used
+// at once, so only the coins change hands.
+bool BoosterManager::Pay(const InLevelBoosterConfigDataEntity& entry) {
+    return gameState.IsInPlay() && inventory.MakeDeal({.items = {{KnownItems::Coin, -entry.currentPrice}}});
+}
+
+// Every booster used by a player who owned none moves the price on, a free one too.
+void BoosterManager::UseUnowned(InLevelBoosterConfigDataEntity& entry) {
+    if (entry.count <= 0) {
+        entry.currentPrice = NextPrice(*entry.booster, entry.currentPrice);
     }
-    if (entry->count <= 0) {
-        entry->currentPrice = NextPrice(booster, entry->currentPrice);
-    }
-    ActivateBooster(booster.id);
+    ActivateBooster(entry.booster->id);
 }
 
 // Nothing came of the tap, so no animation will give the button back.

@@ -37,8 +37,10 @@ private:
     void UpdateHints(const Recipes& recipes, const LimitFailScaleDataEntity* failScale);
     bool TryHint(std::string_view boosterId);
 
+    void UseOwned(InLevelBoosterConfigDataEntity& entry);
     Task<> BuyAndUse(InLevelBoosterPtr entry);
-    Task<> UseInLevelBooster(InLevelBoosterPtr entry);
+    bool Pay(const InLevelBoosterConfigDataEntity& entry);
+    void UseUnowned(InLevelBoosterConfigDataEntity& entry);
     void Release(InLevelBoosterConfigDataEntity& entry);
     void ReportPurchase(const std::string& boosterId, int price);
 
