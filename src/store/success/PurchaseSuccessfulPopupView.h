@@ -36,7 +36,7 @@ private:
     Transform rewardItemContainer = Field("rewardItemContainer");
     Transform rewardElements = Field("rewardElements");
     Template itemPrefab = Field("itemPrefab");
-    std::vector<RewardPosition> rewardPositions = Field("rewardPositions");
+    RewardLayouts rewardPositions = Field("rewardPositions");
 };
 
 } // namespace dishwave::store
