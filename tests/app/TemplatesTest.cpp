@@ -2,6 +2,7 @@
 
 #include "catalogue/interfaces/Catalogue.h"
 #include "lobby/world/WorldView.h"
+#include "support/EditedAssets.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,41 @@ TEST(Templates, EachIsMadeDrawnAndDestroyedWithoutComplaint) {
             object.Destroy();
             game.Step();
         }) << path;
+    }
+}
+
+// A slip in a template that would leave its screen waiting, or reading past the end of a list.
+struct Slip {
+    std::string file;
+    std::string text;
+    std::string replacement;
+    std::string path;
+    std::string field;
+};
+
+TEST(Templates, ASlipThatWouldStallAScreenIsRefusedByNameAsTheTemplateIsMade) {
+    const std::string congrats = "Lobby/LevelsWordMapPopup/CongratsWorldPopup";
+    const Slip slips[] = {
+        // The queue moves up when the served visitor has finished cheering.
+        {"Visitors/Parts/Visitor.qml", R"(name: "happy"; duration: 1.5;)", R"(name: "happy";)", "Visitors/Artist",
+         "happyAnim"},
+        {"Visitors/Parts/Visitor.qml", R"(happyAnim: "happy")", R"(happyAnim: "cheer")", "Visitors/Granny",
+         "happyAnim"},
+        {congrats + ".qml", "model: 4", "model: 0", congrats, "rewardPositions"},
+        {congrats + ".qml", "model: layout.amount", "model: 0", congrats, "rewardPositions"},
+        {"Store/PurchaseSuccessfulPopup.qml",
+         "property var rewardPositions: Array.from({ length: layouts.count }, (_, index) => layouts.itemAt(index))",
+         "property var rewardPositions: []", "Store/PurchaseSuccessfulPopup", "rewardPositions"},
+        {"Store/PurchaseSuccessfulPopup.qml", "amount: index + 1", "amount: index", "Store/PurchaseSuccessfulPopup",
+         "rewardPositions"},
+    };
+    for (const Slip& slip : slips) {
+        const test::EditedAssets assets(slip.file, slip.text, slip.replacement);
+        driver::Driver game({.assets = assets.Path(), .startsGame = false});
+        EXPECT_THAT([&] { game.GetStage().LoadTemplate(slip.path).Instantiate(game.GetStage().Canvas()); },
+                    testing::ThrowsMessage<SceneError>(
+                        testing::AllOf(testing::HasSubstr(slip.path), testing::HasSubstr('"' + slip.field + '"'))))
+            << slip.replacement;
     }
 }
 

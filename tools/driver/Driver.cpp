@@ -41,7 +41,8 @@ Driver::~Driver() = default;
 
 void Driver::Start(UtcTime now) {
     openRoutes.clear();
-    const Folders folders{.assets = ShippedAssets(), .data = options.dataFolder};
+    const Folders folders{.assets = options.assets.empty() ? ShippedAssets() : options.assets,
+                          .data = options.dataFolder};
     run = std::make_unique<Run>(app::ApplicationOptions{folders, options.launch, options.seed++, Host::Headless},
                                 options.size);
     GetClock().SetUtcNow(now);

@@ -17,6 +17,8 @@ struct DriverError : std::runtime_error {
 struct DriverOptions {
     // A fresh, temporary one when empty.
     std::filesystem::path dataFolder;
+    // The shipped ones when empty.
+    std::filesystem::path assets;
     std::uint64_t seed = 1;
     WindowSize size;
     Launch launch;

@@ -39,7 +39,7 @@ private:
     Animator animator = Field("animator");
     Transform containerRewards = Field("containerRewards");
     Template rewardPrefab = Field("rewardPrefab");
-    std::vector<RewardPosition> rewardPositions = Field("rewardPositions");
+    RewardLayouts rewardPositions = Field("rewardPositions");
     std::vector<ViewRef<WorldRewardItem>> cashedItems;
 };
 

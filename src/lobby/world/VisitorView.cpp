@@ -1,5 +1,7 @@
 #include "lobby/world/VisitorView.h"
 
+#include <fmt/core.h>
+
 namespace dishwave::lobby {
 
 namespace {
@@ -12,6 +14,12 @@ constexpr int mostSecondsToHabit = 34;
 } // namespace
 
 void VisitorView::OnCreated() {
+    // The queue moves up only when the served visitor has finished cheering, so a figure whose cheer never ends would
+    // hold it up for good.
+    if (const auto cheer = skeletonGraphic.Length(happyAnim); !cheer || *cheer <= Seconds{}) {
+        Field("happyAnim")
+            .Refuse(fmt::format("names \"{}\", which is no clip of the figure that comes to an end", happyAnim));
+    }
     Listen(skeletonGraphic.Completed(), [this](const std::string& clip) {
         if (clip == uniqueIdleAnim) {
             skeletonGraphic.ClearTracks();

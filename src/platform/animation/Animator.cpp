@@ -111,6 +111,11 @@ std::string Skeleton::Current(int track) const {
     return ItemOf(*this).Current(track).toStdString();
 }
 
+std::optional<Seconds> Skeleton::Length(const std::string& clip) const {
+    const Clip* found = ItemOf(*this).ClipNamed(QString::fromStdString(clip));
+    return found != nullptr ? std::optional(Seconds(found->duration)) : std::nullopt;
+}
+
 Event<const std::string&>& Skeleton::Completed() const {
     return ItemOf(*this).Completed;
 }

@@ -6,6 +6,8 @@
 #include "platform/tasks/Clock.h"
 #include "platform/tasks/Task.h"
 
+#include <optional>
+
 namespace dishwave::inline platform {
 
 // A parameter "IsActive" is the animator's property `isActive`. Triggers and parameters take effect at once.
@@ -49,6 +51,9 @@ public:
 
     // The clip that the track plays; empty when it rests.
     [[nodiscard]] std::string Current(int track) const;
+    // How long the clip takes to play once; empty when the skeleton has no clip of that name. One of no length
+    // never reports its end.
+    [[nodiscard]] std::optional<Seconds> Length(const std::string& clip) const;
     // With the clip's name, each time that one has played to its end.
     [[nodiscard]] Event<const std::string&>& Completed() const;
 };

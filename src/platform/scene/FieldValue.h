@@ -6,7 +6,8 @@ namespace dishwave::inline platform {
 
 // One property of a view's template, on its way into the member that it initialises. It turns into a handle, a
 // ViewRef, a Template, a number, a flag, a text, a Color, a record with a constructor that takes a FieldValue,
-// or a std::vector of any of these. What is missing or of another kind is a SceneError that names the field.
+// or a std::vector of any of these. What is missing or of another kind is a SceneError that names the field, as is
+// whatever a record refuses in it.
 class FieldValue {
 public:
     struct Data;
@@ -46,6 +47,8 @@ public:
         }
     }
 
+    [[noreturn]] void Refuse(const std::string& reason) const;
+
 private:
     template <class Handle>
     Handle AsHandle() const {
@@ -72,7 +75,6 @@ private:
     [[nodiscard]] std::string AsText() const;
     [[nodiscard]] double AsNumber() const;
     [[nodiscard]] std::vector<FieldValue> AsList() const;
-    [[noreturn]] void Refuse(const std::string& reason) const;
 
     std::shared_ptr<const Data> data;
 };

@@ -36,14 +36,6 @@ void PurchaseSuccessfulPopupView::OnCreated() {
     Animate().Wait(openFlyRewardsTime).Call([this] { ShowIcons(true); });
 }
 
-std::vector<RewardPosition> PurchaseSuccessfulPopupView::WithRoomForAll(const FieldValue& layouts) {
-    auto read = layouts.As<std::vector<RewardPosition>>();
-    if (read.empty() || std::ranges::any_of(read, [](const RewardPosition& layout) { return layout.points.empty(); })) {
-        throw SceneError("the field \"rewardPositions\" must hold layouts, with a point in each");
-    }
-    return read;
-}
-
 void PurchaseSuccessfulPopupView::ShowIcons(bool areShown) const {
     for (const Transform& icon : icons) {
         icon.SetActive(areShown);

@@ -28,8 +28,6 @@ public:
 private:
     void OnCreated() override;
     void ShowIcons(bool areShown) const;
-    // So that every icon has a place to fly to, however many there are.
-    static std::vector<RewardPosition> WithRoomForAll(const FieldValue& layouts);
 
     Button continueButton = Field("continueButton");
     Animator animator = Field("animator");
@@ -38,7 +36,7 @@ private:
     Transform rewardItemContainer = Field("rewardItemContainer");
     Transform rewardElements = Field("rewardElements");
     Template itemPrefab = Field("itemPrefab");
-    std::vector<RewardPosition> rewardPositions = WithRoomForAll(Field("rewardPositions"));
+    RewardLayouts rewardPositions = Field("rewardPositions");
 };
 
 } // namespace dishwave::store

@@ -2,6 +2,7 @@
 
 #include "framework/interfaces/TaskHelpers.h"
 #include "gameplay/flow/curtain/LeaveLevel.h"
+#include "platform/log/Log.h"
 #include "player/interfaces/Missions.h"
 #include "player/interfaces/UnlimitedLives.h"
 
@@ -50,7 +51,7 @@ void LevelStartPopupPresenter::AfterSpawn() {
     } else {
         popupView->SetDefaultTargetsIcons(offered.level);
     }
-    TaskHelpers::Run(boosterChoice->SpawnBoosters(&offered.level, popupView));
+    boosterOffer = boosterChoice->SpawnBoosters(&offered.level, popupView);
 
     // The loader passes the device's own flag, which is 0 until the first launch is over.
     if (GetRouteParameter(NavigationParams::FirstLaunch, 1) == 0) {
@@ -80,13 +81,25 @@ Task<> LevelStartPopupPresenter::Play() {
 }
 
 Task<> LevelStartPopupPresenter::StartLevel(bool isFirstLaunch) {
-    const PreLevelBoosters chosen = co_await boosterChoice->GetChosen();
+    const PreLevelBoosters chosen = co_await ChosenBoosters();
     SetMissionStarted();
     levelConfig.ResetForConfig(offered.level, chosen);
     boosterChoice->Spend(chosen);
     co_await navigation->Navigate(NavigationRoutes::GameplayScene,
                                   {.parameters = {{NavigationParams::FirstLaunch, isFirstLaunch}}});
     reports.SendLevelStarted(chosen);
+}
+
+// A row that could not be built was never shown, so the player has chosen nothing from it, and the level is worth
+// playing all the same.
+Task<PreLevelBoosters> LevelStartPopupPresenter::ChosenBoosters() {
+    try {
+        co_await *boosterOffer;
+    } catch (const std::exception& error) {
+        Log::Error("The boosters could not be offered: {}", error.what());
+        co_return PreLevelBoosters();
+    }
+    co_return co_await boosterChoice->GetChosen();
 }
 
 void LevelStartPopupPresenter::SetMissionStarted() {

@@ -26,6 +26,7 @@ private:
     Task<> RunLevel1ForFirstGameLaunch();
     Task<> Play();
     Task<> StartLevel(bool isFirstLaunch);
+    Task<PreLevelBoosters> ChosenBoosters();
     void SetMissionStarted();
     [[nodiscard]] bool IsRestarting() const;
 
@@ -39,6 +40,8 @@ private:
     LevelReports& reports;
 
     const CurrentLevel offered;
+    // Building the row of boosters on offer, which may fail.
+    std::optional<Task<>> boosterOffer;
     // From a tap on play until it is turned down; both buttons rest meanwhile.
     bool isStarting = false;
     bool isCloseClicked = false;

@@ -55,7 +55,8 @@ Popup {
             MissionLabel { id: missionLabel }
             MissionLabel { id: hardLevelLabel; visible: frame.hard; tag: "HARD LEVEL"; tagTone: Theme.purple }
         }
-        InkLabel { width: frame.innerWidth; size: 56; text: "Select boosters" }
+        // Without a row to choose from, as when it could not be offered, there is nothing to select.
+        InkLabel { width: frame.innerWidth; size: 56; text: "Select boosters"; visible: upperBoosters.children.length > 0 }
         Row { id: upperBoosters; anchors.horizontalCenter: parent.horizontalCenter }
         Row { id: lowerBoosters; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
         Button {
