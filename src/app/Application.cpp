@@ -5,10 +5,11 @@
 
 namespace dishwave::app {
 
-Application::Application(FrameLoop& loop, Stage& stage, const ApplicationOptions& options)
+Application::Application(FrameLoop& loop, Stage& stage, FrameRate& frameRate, const ApplicationOptions& options)
     : loop(loop), stage(stage), lock(options.folders.data), random(options.seed) {
     root.BindInstance(loop);
     root.BindInstance(stage);
+    root.BindInstance(frameRate);
     root.BindInstance(random);
     InstallServices(root, options.folders, loop.GetClock(), options.launch, options.host);
     InstallModules(root);

@@ -6,6 +6,7 @@
 #include "platform/device/Folders.h"
 #include "platform/device/Launch.h"
 #include "platform/di/Container.h"
+#include "platform/host/FrameRate.h"
 #include "platform/scene/Stage.h"
 #include "platform/tasks/FrameLoop.h"
 #include "platform/tasks/Random.h"
@@ -21,7 +22,7 @@ struct ApplicationOptions {
 
 class Application {
 public:
-    Application(FrameLoop& loop, Stage& stage, const ApplicationOptions& options);
+    Application(FrameLoop& loop, Stage& stage, FrameRate& frameRate, const ApplicationOptions& options);
     // Stops the frame loop for good.
     ~Application();
 

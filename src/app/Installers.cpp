@@ -4,6 +4,7 @@
 #include "catalogue/ProjectItemsModuleGlobalInstaller.h"
 #include "debug/DebugPanelGlobalInstaller.h"
 #include "framework/CoreGlobalInstaller.h"
+#include "framework/HelpersGlobalInstaller.h"
 #include "gameplay/GameplayModuleGlobalInstaller.h"
 #include "lobby/LobbyModuleGlobalInstaller.h"
 #include "navigation/NavigationModuleGlobalInstaller.h"
@@ -22,6 +23,7 @@ void InstallModules(Container& root) {
     CoreGlobalInstaller().InstallBindings(root);
     navigation::NavigationModuleGlobalInstaller().InstallBindings(root);
     audio::AudioModuleGlobalInstaller().InstallBindings(root);
+    HelpersGlobalInstaller().InstallBindings(root);
 
     catalogue::ProjectItemsModuleGlobalInstaller().InstallBindings(root);
     player::UserProfileGlobalInstaller().InstallBindings(root);

@@ -29,7 +29,7 @@ void Play(const app::CommandLine& commandLine) {
     };
     FrameLoop loop;
     WindowHost host(loop, options.folders.assets);
-    app::Application application(loop, host.GetStage(), options);
+    app::Application application(loop, host.GetStage(), host.GetFrameRate(), options);
     host.Run([&] { application.Start(); });
 }
 

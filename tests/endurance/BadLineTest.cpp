@@ -21,7 +21,7 @@ protected:
             }
             const bool isCovered = game->IsOpen(NavigationRoutes::LevelLoadingPopup.path) ||
                                    game->GetStage().FindView<services::NetworkLoadingIndicatorView>();
-            covered = isCovered ? covered + framesBetweenLooks * FrameLoop::frameDuration : 0s;
+            covered = isCovered ? covered + framesBetweenLooks * game->Host().GetFrameRate().Interval() : 0s;
             longestCover = std::max(longestCover, covered);
             if (covered > patience) {
                 throw driver::DriverError("The screen stays covered. Open:" + game->DescribeOpenRoutes());

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "framework/HelpersGlobalInstaller.h"
 #include "framework/interfaces/IEventBus.h"
 #include "framework/interfaces/Repositories.h"
 #include "framework/interfaces/UnloadUnusedResourcesCommand.h"
@@ -85,6 +86,20 @@ TEST_F(Core, CommandsRunByPriorityAndAFailureStopsNoOther) {
         executor->StartExecution();
     }
     EXPECT_EQ(journal, "tidy+ cleantidy+ spoilt");
+}
+
+TEST_F(Core, TheHelpersAskTheHostForSixtyFramesASecond) {
+    EXPECT_TRUE(game.Root().Has<Container>("Helpers"));
+    EXPECT_EQ(game.Host().GetFrameRate().Target(), 60);
+
+    FrameRate frameRate;
+    frameRate.SetTarget(30);
+    Container root;
+    root.BindInstance(frameRate);
+    HelpersGlobalInstaller().InstallBindings(root);
+    EXPECT_EQ(frameRate.Target(), 60);
+    EXPECT_DOUBLE_EQ(frameRate.Interval() / 1ms, 1000.0 / 60);
+    EXPECT_THROW(frameRate.SetTarget(0), std::invalid_argument);
 }
 
 struct Nickname {

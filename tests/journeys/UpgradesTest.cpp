@@ -1,3 +1,4 @@
+#include "lobby/upgrades/WorldUpgradeModel.h"
 #include "lobby/world/WorldView.h"
 #include "support/Journey.h"
 
@@ -139,9 +140,13 @@ TEST_F(Upgrades, TheLastWorldEndsUnderConstruction) {
     EXPECT_THAT(TextOf("cloudText"), HasSubstr("wait for updates"));
     EXPECT_THAT(Events("no more worlds"), SizeIs(1));
     EXPECT_FALSE(game->IsOpen("CompletedWorldPopup"));
-    EXPECT_THAT(TextOf("titleLabelText"), Not(HasSubstr("upgrade")));
+
+    // The strip's last block promises no restaurant and no upgrade, even after the time it would take to open.
+    EXPECT_EQ(TextOf("titleLabelText"), "Every recipe is open!");
+    game->Wait(4s);
     game->Tap("finalBlock");
-    EXPECT_EQ(TextOf("tooltipText"), "Next Restaurant with New Recipes!");
+    EXPECT_EQ(TextOf("tooltipText"), "New levels are in the oven. Come back soon!");
+    EXPECT_FALSE(game->Get<lobby::WorldUpgradeModel>("Lobby  module").IsUpgradingStateActive.Value());
 }
 
 } // namespace

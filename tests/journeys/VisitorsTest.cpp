@@ -124,6 +124,21 @@ TEST_F(Visitors, ATimeMissionRunsOutOnceThoughItsVisitorArrivedTwice) {
     EXPECT_EQ(Stored(6).missionType, WithoutReward);
 }
 
+// A loss keeps missions as they were, so a time limit may have run out meanwhile. Its board breaks at once, under the
+// mission's name rather than under whatever the board last said.
+TEST_F(Visitors, ATimeMissionThatRanOutDuringALostLevelSaysWhatWasLost) {
+    StartAtLevel6({Mission(6, WithoutReward), Mission(7, TimeLimit, 30s), Mission(8, WithoutReward)});
+    Open(NavigationRoutes::EmptyScene);
+    game->Wait(40s);
+    Open(NavigationRoutes::LobbyScene, {.parameters = {{NavigationParams::Lose, true}}});
+    game->Wait(0.5s);
+    EXPECT_TRUE(HasBoard(1));
+    EXPECT_EQ(TextOf("conditionSubTitle"), "TIME LIMIT");
+
+    game->Wait(untilQueueRests);
+    EXPECT_EQ(Stored(7).missionType, WithoutReward);
+}
+
 TEST_F(Visitors, RewardsFromTheLevelFlyInTheirOrder) {
     LaunchAs({.cachedRewards = {{KnownItems::BoosterUndo, 1}, {"CO", 50}, {"ST", 2}, {"HA", 3}, {"CO", 5}}});
     game->Until("Lobby");

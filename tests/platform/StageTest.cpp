@@ -67,7 +67,7 @@ protected:
     }
 
     void Pass(Seconds duration) {
-        for (long frames = std::lround(duration / FrameLoop::frameDuration); frames > 0; --frames) {
+        for (long frames = std::lround(duration / host.GetFrameRate().Interval()); frames > 0; --frames) {
             host.Tick();
         }
     }

@@ -17,7 +17,7 @@ bool IsWithin(Transform part, const Transform& whole) {
 
 struct Driver::Run {
     Run(const app::ApplicationOptions& options, WindowSize size)
-        : host(loop, options.folders.assets, size), application(loop, host.GetStage(), options) {}
+        : host(loop, options.folders.assets, size), application(loop, host.GetStage(), host.GetFrameRate(), options) {}
 
     FrameLoop loop;
     HeadlessHost host;
@@ -84,14 +84,14 @@ void Driver::ThrowOnFault() {
 }
 
 void Driver::Step() {
-    Get<Http>().KeepPace(FrameLoop::frameDuration);
+    Get<Http>().KeepPace(Host().GetFrameRate().Interval());
     Host().Tick();
     ThrowOnFault();
     Stepped();
 }
 
 void Driver::Wait(Seconds duration) {
-    for (long frames = std::lround(duration / FrameLoop::frameDuration); frames > 0; --frames) {
+    for (long frames = std::lround(duration / Host().GetFrameRate().Interval()); frames > 0; --frames) {
         Step();
     }
 }
@@ -151,7 +151,7 @@ void Driver::TapAt(Vec2 point) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
-    const long frames = std::max(2L, std::lround(duration / FrameLoop::frameDuration));
+    const long frames = std::max(2L, std::lround(duration / Host().GetFrameRate().Interval()));
     Host().Press(from);
     for (long frame = 1; frame <= frames; ++frame) {
         Host().MoveTo(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));

@@ -15,7 +15,7 @@ public:
     void InstallBindings(Container& root) const { Install(root, root.CreateChild(SubContainerName())); }
 
 private:
-    // Binds only: nothing is resolved before every installer has run.
+    // Binds, and makes nothing: every installer has run before the first object is made.
     virtual void Install(Container& root, Container& module) const = 0;
 };
 

@@ -39,6 +39,7 @@ void HintTableView::Hide() {
 void HintTableView::SetCondition() {
     conditionSubTitle.SetActive(viewEntity.missionType != MissionType::WithoutLimit);
     ViewObject().SetFlag("isTimed", viewEntity.missionType == MissionType::TimeLimit);
+    // A running time limit shows its countdown at once; one that has already run out breaks under its name.
     conditionSubTitle.SetText(player::GetMissionName(viewEntity.missionType));
     if (viewEntity.missionType == MissionType::TimeLimit) {
         TaskHelpers::Run(LaunchTimer(viewEntity.timeLeft, countdown.Restart()));

@@ -13,7 +13,9 @@ void DishesShowcasePanelPresenter::InjectTo(const ViewRef<DishesShowcasePanelVie
     const DishesShowcase showcase =
         ArrangeShowcase(*worldModel.WorldConfig.Value(), recipesCollection, worldModel.GetShownLevel().order,
                         worldModel.IsAllLevelsCompleted(), memory);
-    view->SetUpWorldRecipesData(showcase, !worldUpgradeModel.IsMaxLevelsUpgrade());
+    const bool isEndOfGame = showcase.isAllLevelsCompleted && worldModel.IsLastWorld(sequenceCollection) &&
+                             worldUpgradeModel.IsMaxLevelsUpgrade();
+    view->SetUpWorldRecipesData(showcase, isEndOfGame);
     preferences.SetInt(NewOpenedRecipe, showcase.memory.newOpenedRecipe);
     preferences.SetInt(LastOpenedLevel, showcase.memory.lastOpenedLevel);
 

@@ -10,15 +10,18 @@ namespace dishwave::lobby {
 
 class DishesShowcasePanelPresenter : public Listener {
 public:
-    DishesShowcasePanelPresenter(const catalogue::RecipesCollection& recipesCollection, const WorldModel& worldModel,
-                                 WorldUpgradeModel& worldUpgradeModel, Preferences& preferences)
-        : recipesCollection(recipesCollection), worldModel(worldModel), worldUpgradeModel(worldUpgradeModel),
-          preferences(preferences) {}
+    DishesShowcasePanelPresenter(const catalogue::RecipesCollection& recipesCollection,
+                                 const catalogue::WorldsSequenceCollection& sequenceCollection,
+                                 const WorldModel& worldModel, WorldUpgradeModel& worldUpgradeModel,
+                                 Preferences& preferences)
+        : recipesCollection(recipesCollection), sequenceCollection(sequenceCollection), worldModel(worldModel),
+          worldUpgradeModel(worldUpgradeModel), preferences(preferences) {}
 
     void InjectTo(const ViewRef<DishesShowcasePanelView>& view);
 
 private:
     const catalogue::RecipesCollection& recipesCollection;
+    const catalogue::WorldsSequenceCollection& sequenceCollection;
     const WorldModel& worldModel;
     WorldUpgradeModel& worldUpgradeModel;
     Preferences& preferences;

@@ -21,7 +21,7 @@ void DishesShowcasePanelView::OnCreated() {
     });
 }
 
-void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showcase, bool hasUpgradesLeft) {
+void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showcase, bool isEndOfGame) {
     for (const ShowcaseDish& dish : showcase.dishes) {
         const auto recipe = recipes.emplace_back(recipePrefab.Instantiate<RecipeLobbyView>(contentHolder));
         recipe->SetUpRecipeData(dish, showcase.isRevealUnseen);
@@ -29,11 +29,13 @@ void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showca
     }
     if (!showcase.isAllLevelsCompleted) {
         titleLabelText.SetText("Play to open new recipes:");
-    } else if (hasUpgradesLeft) {
+    } else if (isEndOfGame) {
+        // No restaurant follows, and nothing is left to upgrade in this one.
+        titleLabelText.SetText("Every recipe is open!");
+        finalBlock->ShowComingSoon();
+    } else {
         titleLabelText.SetText("Tap to upgrade Restaurant!");
         finalBlock->Open();
-    } else {
-        titleLabelText.SetText("Every recipe is open!");
     }
     if (!recipes.empty()) {
         ScrollBetween(recipes[showcase.scrollFrom], recipes[showcase.scrollTo]);

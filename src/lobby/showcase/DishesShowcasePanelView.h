@@ -9,8 +9,9 @@ class DishesShowcasePanelView final : public View {
 public:
     const ViewRef<DishesFinalBlock> finalBlock = Field("finalBlock");
 
-    // Once for each visit to the lobby.
-    void SetUpWorldRecipesData(const DishesShowcase& showcase, bool hasUpgradesLeft);
+    // Once for each visit to the lobby. At the end of the game, every level of every restaurant has been played and
+    // every furnishing bought.
+    void SetUpWorldRecipesData(const DishesShowcase& showcase, bool isEndOfGame);
 
 private:
     void OnCreated() override;

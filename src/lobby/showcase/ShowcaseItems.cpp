@@ -38,13 +38,32 @@ Task<> RecipeLobbyView::Reveal(Seconds delay) {
 }
 
 void DishesFinalBlock::OnCreated() {
-    Listen(clickButton.Clicked(),
-           [this] { isOpened ? OnOpenUpgradePanel() : OnShowTooltip("Next Restaurant with New Recipes!"); });
+    Listen(clickButton.Clicked(), [this] { OnTapped(); });
+}
+
+void DishesFinalBlock::OnTapped() {
+    switch (state) {
+    case State::Locked:
+        OnShowTooltip("Next Restaurant with New Recipes!");
+        break;
+    case State::Opened:
+        OnOpenUpgradePanel();
+        break;
+    case State::ComingSoon:
+        // As the sign that stands in for the play button says; the chef's cloud has its own words.
+        OnShowTooltip("New levels are in the oven. Come back soon!");
+        break;
+    }
 }
 
 void DishesFinalBlock::Open() {
-    isOpened = true;
+    state = State::Opened;
     Animate().Wait(finalBlockDelay).Call([this] { animator.SetTrigger(transition); });
+}
+
+void DishesFinalBlock::ShowComingSoon() {
+    state = State::ComingSoon;
+    ViewObject().SetFlag("isComingSoon", true);
 }
 
 void DishesToolTip::Show(const std::string& text) {

@@ -24,20 +24,25 @@ private:
     Animator animator = Field("animator");
 };
 
-// The next restaurant, at the end of the strip.
+// The next restaurant, at the end of the strip. It opens the way to the upgrades once the levels have run out; after
+// the last restaurant, it is one that is still to come.
 class DishesFinalBlock final : public View {
 public:
     Event<const std::string&> OnShowTooltip;
     Event<> OnOpenUpgradePanel;
 
     void Open();
+    void ShowComingSoon();
 
 private:
+    enum class State { Locked, Opened, ComingSoon };
+
     void OnCreated() override;
+    void OnTapped();
 
     Button clickButton = Field("clickButton");
     Animator animator = Field("animator");
-    bool isOpened = false;
+    State state = State::Locked;
 };
 
 enum class TooltipType { LeftSideToolTip, MiddleTooltip, RightSideTooltip };

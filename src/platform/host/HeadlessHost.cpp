@@ -89,6 +89,10 @@ Stage& HeadlessHost::GetStage() const {
     return parts->stage;
 }
 
+void HeadlessHost::Tick() {
+    Tick(frameRate.Interval());
+}
+
 void HeadlessHost::Tick(Seconds elapsed) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 // Frames are laid out, but drawn only on request. Touches arrive as the events that a real device would send.
 #pragma once
 
+#include "platform/host/FrameRate.h"
 #include "platform/scene/Stage.h"
 #include "platform/tasks/FrameLoop.h"
 
@@ -25,8 +26,11 @@ public:
     static void StartQtWithoutDisplay();
 
     [[nodiscard]] Stage& GetStage() const;
+    [[nodiscard]] FrameRate& GetFrameRate() { return frameRate; }
 
-    void Tick(Seconds elapsed = FrameLoop::frameDuration);
+    // One frame, as long as the frame rate makes it.
+    void Tick();
+    void Tick(Seconds elapsed);
     void Resize(WindowSize size);
 
     // At points of the world.
@@ -45,6 +49,7 @@ private:
     struct Parts;
 
     FrameLoop& loop;
+    FrameRate frameRate;
     std::unique_ptr<Parts> parts;
     PointerKind pointerKind = PointerKind::Mouse;
 };

@@ -17,7 +17,6 @@ constexpr QSize preferredSize(540, 960);
 constexpr QSize smallestSize(270, 480);
 constexpr qreal shareOfScreen = 0.9;
 
-constexpr auto frameInterval = 16ms;
 // Out of sight, frames only keep uploads and timers going.
 constexpr auto pausedFrameInterval = 250ms;
 // The game starts behind the first frame, so that the window appears at once, or after this if it is not drawn.
@@ -79,6 +78,7 @@ struct WindowHost::Parts {
     QuickStage stage;
     QTimer timer;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextFrame = lastFrame;
     bool isPaused = false;
 };
 
@@ -98,7 +98,11 @@ WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : l
 
     QTimer* timer = &parts->timer;
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, [this] { Tick(); });
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [this] {
+        Tick();
+        ScheduleFrame();
+    });
     QObject::connect(&window, &QWindow::widthChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
     QObject::connect(&window, &QWindow::heightChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
     QObject::connect(&window, &QWindow::screenChanged, timer, [this] { parts->stage.FitCanvasToWindow(); });
@@ -135,7 +139,7 @@ void WindowHost::Run(const std::function<void()>& whenShown) {
 
     Tick();
     parts->window.show();
-    parts->timer.start(frameInterval);
+    ScheduleFrame();
     QGuiApplication::exec();
     parts->timer.stop();
     if (failure) {
@@ -156,12 +160,23 @@ void WindowHost::Tick() {
     loop.Tick(elapsed);
 }
 
+// Qt's timers count whole milliseconds, so each frame is aimed at a time of its own: at 60 a second, the waits take
+// turns at 16 and 17 ms. A frame that comes late moves the times on, rather than being made up for by a rush.
+void WindowHost::ScheduleFrame() {
+    using std::chrono::steady_clock;
+    const steady_clock::time_point now = steady_clock::now();
+    const Seconds interval = parts->isPaused ? pausedFrameInterval : frameRate.Interval();
+    parts->nextFrame = std::max(parts->nextFrame + std::chrono::duration_cast<steady_clock::duration>(interval), now);
+    parts->timer.start(std::chrono::ceil<std::chrono::milliseconds>(parts->nextFrame - now));
+}
+
 void WindowHost::FollowVisibility() {
     const Qt::ApplicationState state = QGuiApplication::applicationState();
     const bool isPaused = parts->window.windowStates().testFlag(Qt::WindowMinimized) ||
                           state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
     if (std::exchange(parts->isPaused, isPaused) != isPaused) {
-        parts->timer.setInterval(isPaused ? pausedFrameInterval : frameInterval);
+        parts->nextFrame = std::chrono::steady_clock::now();
+        ScheduleFrame();
         RunGuarded([&] { parts->stage.ApplicationPaused(isPaused); });
     }
 }

@@ -1,6 +1,7 @@
 // The game's home on a desktop: a resizable portrait window, and a frame loop fed from the system's clocks.
 #pragma once
 
+#include "platform/host/FrameRate.h"
 #include "platform/scene/Stage.h"
 #include "platform/tasks/FrameLoop.h"
 
@@ -16,6 +17,7 @@ public:
     ~WindowHost();
 
     [[nodiscard]] Stage& GetStage() const;
+    [[nodiscard]] FrameRate& GetFrameRate() { return frameRate; }
 
     // Shows the window and runs frames until it is closed. `whenShown` runs once the window has first been drawn, so
     // that the player sees it at once; what it throws ends the run and is thrown again from here.
@@ -28,9 +30,11 @@ private:
     struct Parts;
 
     void Tick();
+    void ScheduleFrame();
     void FollowVisibility();
 
     FrameLoop& loop;
+    FrameRate frameRate;
     std::unique_ptr<Parts> parts;
 };
 

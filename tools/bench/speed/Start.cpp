@@ -64,7 +64,7 @@ void RunWindowedGame(const std::filesystem::path& dataFolder) {
     const app::ApplicationOptions options{{ShippedAssets(), dataFolder}, {.version = app::Version()}};
     FrameLoop loop;
     WindowHost host(loop, options.folders.assets);
-    app::Application application(loop, host.GetStage(), options);
+    app::Application application(loop, host.GetStage(), host.GetFrameRate(), options);
     Subscription firstFrame = host.FrameDrawn.Subscribe([&] {
         std::puts("first frame");
         std::fflush(stdout);

@@ -2,13 +2,15 @@ import QtQuick
 import Engine
 import Kit
 
-// The end of the lobby's strip: the next restaurant, which lights up when only upgrades stand in the way.
+// The end of the lobby's strip: the next restaurant, which lights up when only upgrades stand in the way, and which
+// waits on a clock after the last restaurant of all.
 Pressable {
     id: block
 
     property string view: "DishesFinalBlock"
     property Item clickButton: block
     property Item animator: animator
+    property bool isComingSoon: false
 
     height: 206
 
@@ -28,7 +30,12 @@ Pressable {
         transformOrigin: Item.Bottom
         scale: block.pressed ? 0.94 : Motion.play(beckoning, [[0, 1], [0.1, 0.92], [0.22, 1.06], [0.36, 1]], 1)
 
-        Picture { x: 140; y: 10; width: 66; source: beckoning.active ? "icons/hammer" : "icons/lock" }
+        Picture {
+            x: 140
+            y: 10
+            width: 66
+            source: beckoning.active ? "icons/hammer" : block.isComingSoon ? "icons/clock" : "icons/lock"
+        }
     }
     Sparks { id: sparks; anchors.centerIn: house; reach: 140 }
 }
