@@ -77,6 +77,13 @@ void HeadlessBoard::Subscribe() {
         }
     };
     Keep(giftScale.totalCollectedHearts.AddListener(openWhenFull, false));
+    Keep(gameState.state.AddListener(
+        [this](GameState state) {
+            if (state == GameState::GameWin) {
+                Settle();
+            }
+        },
+        false));
 }
 
 void HeadlessBoard::Update() {
@@ -97,6 +104,13 @@ void HeadlessBoard::PassSpeedSteps() {
             }
         }
     }
+}
+
+void HeadlessBoard::Settle() {
+    PassSpeedSteps();
+    gameState.scaleStarAchieved.Set(speedScale.StarCollected());
+    // An opening on its way finds the chest empty, and the bar is passed only while the level is in play.
+    scaleRewards.CollectGift();
 }
 
 bool HeadlessBoard::CanSwipe() const {

@@ -1,5 +1,6 @@
 // Does for the rules what the board does in the game, in the same time but with nothing to see: it clears away
-// finished orders, counts the level's time down, passes the scales' steps, plays jackpots and sends the bombs.
+// finished orders, counts the level's time down, passes the scales' steps, plays jackpots and sends the bombs. At the
+// win the scales settle as on the board.
 #pragma once
 
 #include "gameplay/rules/IGameplayManager.h"
@@ -42,6 +43,9 @@ private:
     void Subscribe();
     void Update();
     void PassSpeedSteps();
+    // The level is won: what the bar has reached is paid now, the star included, a full chest opens at once, and
+    // nothing is paid after.
+    void Settle();
 
     Task<> ShowCompletion(gameplay::RecipePtr recipe);
     Task<> ShowFailure(gameplay::RecipePtr recipe);

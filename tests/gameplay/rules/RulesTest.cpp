@@ -30,6 +30,9 @@ RulesTest::RulesTest() {
         {.id = "coins", .burningPerSecond = 0.5, .steps = {{2}, {3, {Coin, 7}}}},
         {.id = "star", .burningPerSecond = 0.5, .steps = {{2, {Star, 1}}}},
         {.id = "wild", .steps = {{1, {WildCard, 1}}}},
+        // Reached by a burger's third card, however slow.
+        {.id = "tips", .steps = {{3, {Coin, 7}}}},
+        {.id = "late star", .steps = {{3, {Star, 1}}}},
     });
     content.giftScales = GiftScaleCollection({
         {"coins", {{3, {Coin, 1}}, {5, {Coin, 20}}, {8, {Coin, 300}}}},

@@ -53,6 +53,31 @@ TEST_F(ScalesTest, TheSpeedScalesWildCardComesASecondLater) {
     EXPECT_EQ(Orders().front()->CardsNeeded(), 1);
 }
 
+TEST_F(ScalesTest, WhatTheWinningSwipeBringsTheScalesToIsPaidWithTheWinAndNothingAfter) {
+    const struct {
+        const char* speedScale;
+        const char* giftScale;
+        int scaleCoins;
+        bool isScaleStar;
+    } cases[] = {{"tips", "coins", 7 + 20, false}, {"late star", "", 0, true}};
+    level.goals = {{GoalType::CollectRecipes, 1}};
+    for (const auto& [speedScale, giftScale, scaleCoins, isScaleStar] : cases) {
+        SCOPED_TRACE(speedScale);
+        level.speedScaleConfig = {speedScale};
+        level.giftScaleConfig = giftScale;
+        Start();
+
+        // The burger's third card reaches the step, fills the chest and wins.
+        UseCards(3);
+        ASSERT_EQ(State(), GameState::GameWin);
+        EXPECT_EQ(Collected(KnownItems::Coin), scaleCoins);
+        EXPECT_EQ(state.scaleStarAchieved.Value(), isScaleStar);
+
+        game.Pass(1s);
+        EXPECT_EQ(Collected(KnownItems::Coin), scaleCoins) << "Nothing is paid after the win.";
+    }
+}
+
 TEST_F(ScalesTest, TheChestStartsAtItsSecondStepRepeatsItsLastAndKeepsNoSpareHearts) {
     level.giftScaleConfig = "coins";
     Start();
