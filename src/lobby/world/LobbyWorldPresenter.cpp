@@ -144,7 +144,9 @@ void LobbyWorldPresenter::SpawnVisitor(const Level& level, WorldVisitorViewConta
 
 Task<> LobbyWorldPresenter::UpdatedGameLevel(std::string leavingVisitorId) {
     missions->PayWhenRewardLands(leavingVisitorId, VisitorAtCounter()->hintTableView);
-    co_await worldView->LeaveLobby();
+    if (!co_await worldView->LeaveLobby()) {
+        co_return;
+    }
     ReassignVisitorCheckoutPlace();
     SpawnVisitors(worldModel.LevelProgress.Value().level);
     co_await worldView->MoveVisitorsToLobby(walkDuration);
