@@ -55,7 +55,7 @@ void LobbyWorldPresenter::InjectTo(const ViewRef<LobbyView>& lobbyView) {
 
 void LobbyWorldPresenter::ShowEndOfWorld(const ViewRef<LobbyView>& lobbyView) {
     const bool isLastWorld = worldModel.IsLastWorld(sequenceCollection);
-    const bool isAllDone = isLastWorld && worldUpgradeModel.IsMaxLevelsUpgrade();
+    const bool isAllDone = worldModel.IsSequenceComplete(sequenceCollection, worldUpgradeModel);
     worldView->chefView->SetHintCloud(isAllDone);
     worldView->chefView->SetStateCloud(true);
     if (isAllDone) {
