@@ -41,11 +41,10 @@ WorldMapViewEntity WorldMapPopupPresenter::CreateViewEntity(const WorldProgressi
         worldsSequenceCollection.Require(WorldProgression::currentWorldSequenceId).worldsId);
     std::erase(worlds, nullptr);
 
-    const bool isLastWorld = !worlds.empty() && worlds.back() == &current;
     return {.sequenceWorlds = worlds,
             .currentIndex = PlaceOf(current, worlds),
             .isTransitToNextWorld = progression.isShowPreviewWorld,
-            .isCompleteSequence = isLastWorld && worldUpgradeModel.IsMaxLevelsUpgrade()};
+            .isCompleteSequence = WorldModel::IsSequenceComplete(current, worldsSequenceCollection, worldUpgradeModel)};
 }
 
 } // namespace dishwave::lobby

@@ -3,7 +3,7 @@
 
 #include "lobby/LobbyPopupPresenter.h"
 #include "lobby/map/WorldMapPopupView.h"
-#include "lobby/upgrades/WorldUpgradeModel.h"
+#include "lobby/world/WorldModel.h"
 #include "player/interfaces/IUserProfile.h"
 
 namespace dishwave::lobby {

@@ -13,8 +13,8 @@ void DishesShowcasePanelPresenter::InjectTo(const ViewRef<DishesShowcasePanelVie
     const DishesShowcase showcase =
         ArrangeShowcase(*worldModel.WorldConfig.Value(), recipesCollection, worldModel.GetShownLevel().order,
                         worldModel.IsAllLevelsCompleted(), memory);
-    const bool isEndOfGame = showcase.isAllLevelsCompleted && worldModel.IsLastWorld(sequenceCollection) &&
-                             worldUpgradeModel.IsMaxLevelsUpgrade();
+    const bool isEndOfGame =
+        showcase.isAllLevelsCompleted && worldModel.IsSequenceComplete(sequenceCollection, worldUpgradeModel);
     view->SetUpWorldRecipesData(showcase, isEndOfGame);
     preferences.SetInt(NewOpenedRecipe, showcase.memory.newOpenedRecipe);
     preferences.SetInt(LastOpenedLevel, showcase.memory.lastOpenedLevel);

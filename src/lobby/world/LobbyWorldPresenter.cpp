@@ -55,7 +55,7 @@ void LobbyWorldPresenter::InjectTo(const ViewRef<LobbyView>& lobbyView) {
 
 void LobbyWorldPresenter::ShowEndOfWorld(const ViewRef<LobbyView>& lobbyView) {
     const bool isLastWorld = worldModel.IsLastWorld(sequenceCollection);
-    const bool isAllDone = isLastWorld && worldUpgradeModel.IsMaxLevelsUpgrade();
+    const bool isAllDone = worldModel.IsSequenceComplete(sequenceCollection, worldUpgradeModel);
     worldView->chefView->SetHintCloud(isAllDone);
     worldView->chefView->SetStateCloud(true);
     if (isAllDone) {
@@ -144,7 +144,9 @@ void LobbyWorldPresenter::SpawnVisitor(const Level& level, WorldVisitorViewConta
 
 Task<> LobbyWorldPresenter::UpdatedGameLevel(std::string leavingVisitorId) {
     missions->PayWhenRewardLands(leavingVisitorId, VisitorAtCounter()->hintTableView);
-    co_await worldView->LeaveLobby();
+    if (!co_await worldView->LeaveLobby()) {
+        co_return;
+    }
     ReassignVisitorCheckoutPlace();
     SpawnVisitors(worldModel.LevelProgress.Value().level);
     co_await worldView->MoveVisitorsToLobby(walkDuration);

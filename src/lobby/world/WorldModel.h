@@ -4,6 +4,7 @@
 
 #include "catalogue/interfaces/Worlds.h"
 #include "framework/interfaces/ReactiveProperty.h"
+#include "lobby/upgrades/WorldUpgradeModel.h"
 #include "player/interfaces/ProfileRecords.h"
 
 namespace dishwave::lobby {
@@ -31,8 +32,27 @@ public:
     }
 
     [[nodiscard]] bool IsLastWorld(const catalogue::WorldsSequenceCollection& sequences) const {
+        return IsLastWorld(*WorldConfig.Value(), sequences);
+    }
+    [[nodiscard]] bool IsSequenceComplete(const catalogue::WorldsSequenceCollection& sequences,
+                                          const WorldUpgradeModel& upgrades) const {
+        return IsSequenceComplete(*WorldConfig.Value(), sequences, upgrades);
+    }
+
+    // The last restaurant, with everything in it bought: there is nothing left to open or to buy, though levels may
+    // be left to play. The map asks it of the restaurant in the profile, which the developer panel's jump may have
+    // moved on from the one that the lobby shows.
+    [[nodiscard]] static bool IsSequenceComplete(const catalogue::World& world,
+                                                 const catalogue::WorldsSequenceCollection& sequences,
+                                                 const WorldUpgradeModel& upgrades) {
+        return IsLastWorld(world, sequences) && upgrades.IsMaxLevelsUpgrade();
+    }
+
+private:
+    [[nodiscard]] static bool IsLastWorld(const catalogue::World& world,
+                                          const catalogue::WorldsSequenceCollection& sequences) {
         const auto& worldsId = sequences.Require(player::WorldProgression::currentWorldSequenceId).worldsId;
-        return !worldsId.empty() && worldsId.back() == WorldConfig.Value()->id;
+        return !worldsId.empty() && worldsId.back() == world.id;
     }
 };
 

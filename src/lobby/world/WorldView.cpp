@@ -61,7 +61,10 @@ Task<> WorldView::MoveVisitorsToLobby(Seconds walkDuration) {
     }
 }
 
-Task<> WorldView::LeaveLobby() {
+Task<bool> WorldView::LeaveLobby() {
+    if (visitorItems.empty() || !visitorItems.front().visitorView) {
+        co_return false;
+    }
     WorldVisitorViewContainer& slot = visitorItems.front();
     const ViewRef<VisitorView> visitor = slot.visitorView;
     TaskHelpers::Run(visitor->hintTableView->WinAnimation());
@@ -79,6 +82,7 @@ Task<> WorldView::LeaveLobby() {
         .Ease(Easing::Linear)
         .Call([visitor] { visitor.Destroy(); });
     slot.visitorView = {};
+    co_return true;
 }
 
 void WorldView::CelebrateCompleteWorld() {

@@ -40,8 +40,9 @@ public:
     void PlaceVisitors();
     // They walk to their places, starting one after another.
     Task<> MoveVisitorsToLobby(Seconds walkDuration);
-    // The visitor at the counter cheers and walks out. Ends as soon as its place is free.
-    Task<> LeaveLobby();
+    // The visitor at the counter cheers and walks out. Ends as soon as its place is free, with false at once when
+    // nobody stands there.
+    Task<bool> LeaveLobby();
     // Everybody cheers, for good.
     void CelebrateCompleteWorld();
 
