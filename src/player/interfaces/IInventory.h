@@ -29,7 +29,8 @@ public:
     [[nodiscard]] virtual bool IsInitialized() const = 0;
 
     // Sends the ledger and reloads. When the backend cannot be had, the player is told, the task ends all the same,
-    // and the changes wait for the next sync. `sourceWindow` is for analytics and may be empty.
+    // and the changes wait for the next sync. Changes that the backend refuses are dropped, and the counts become the
+    // backend's again. `sourceWindow` is for analytics and may be empty.
     virtual Task<> SyncCachedInventory(std::string sourceWindow) = 0;
 
     // `remainingUses` is always set, also for an item that the player never had.
