@@ -1,4 +1,5 @@
 #include "driver/Script.h"
+#include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
 #include "platform/device/Files.h"
@@ -149,6 +150,32 @@ TEST_F(Store, ARefusedOrUnreadableReceiptIsGivenUpOnceAndTheBundleSellsAgain) {
         EXPECT_THAT(Events("purchase initiated"), SizeIs(2));
         game.reset();
     }
+}
+
+TEST_F(Store, APurchaseIsKeptWhenTheLoginThatWouldValidateItIsTurnedDown) {
+    EnterStore();
+    // Neither call is carried out: the validation finds the tickets expired, and the login again is refused.
+    Line().Inject(validation, BackendFault::Fail);
+    Line().Inject("LoginWithCustomID", BackendFault::Fail);
+    std::map<std::string, HttpResponse> answers{
+        {validation, Envelope::Failure({BackendErrorCode::NotAuthenticated, "The ticket has expired."})},
+        {"LoginWithCustomID", Envelope::Failure({BackendErrorCode::InvalidParams, "The login is refused."})}};
+    const Subscription tampering =
+        Line().Answering.Subscribe([&answers](const BackendRequest& request, HttpResponse& response) {
+            if (auto answer = answers.extract(request.Operation())) {
+                response = answer.mapped();
+            }
+        });
+    Pay("coins_1");
+    game->Until("ErrorPopup");
+    EXPECT_TRUE(answers.empty());
+    EXPECT_THAT(Unfinished(), SizeIs(1));
+    game->Tap("okButton");
+
+    Restart();
+    game->Until("PurchaseSuccessfulPopup");
+    EXPECT_EQ(Count(Coin), 710);
+    EXPECT_THAT(Unfinished(), IsEmpty());
 }
 
 TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) {

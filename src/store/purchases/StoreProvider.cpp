@@ -14,10 +14,12 @@ using TaskHelpers::Run;
 
 namespace {
 
-// The backend has read the receipt and will never take it. Any other failure may pass on a later try, and a purchase
-// that has been paid for is not given up on a guess.
-bool IsRefusal(BackendErrorCode code) {
-    return code == BackendErrorCode::InvalidReceipt || code == BackendErrorCode::InvalidParams;
+// The backend has answered, itself, that it will never take the receipt: it is not genuine, or what it says cannot be
+// read. Its code alone proves nothing, since a login that renews the tickets on the way passes on its own. Any other
+// failure may pass on a later try, and a purchase that has been paid for is not given up on a guess.
+bool IsRefusal(const BackendError& error) {
+    return error.isRefusal &&
+           (error.code == BackendErrorCode::InvalidReceipt || error.code == BackendErrorCode::InvalidParams);
 }
 
 } // namespace
@@ -136,7 +138,7 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
         Log::Info("The purchase of {} was granted before, and is only confirmed.", product.id);
     } else {
         OnValidationFailed(result.Error().Report());
-        if (IsRefusal(result.Error().code)) {
+        if (IsRefusal(result.Error())) {
             GiveUp(purchase);
         }
         co_return;
