@@ -30,6 +30,7 @@ public:
     Task<bool> MakeInventoryTransaction(std::vector<SeveralItem> items) override {
         return inventory.MakeInventoryTransaction(std::move(items));
     }
+    Task<> WaitUntilIdle() override { return inventory.WaitUntilIdle(); }
     [[nodiscard]] bool MakeDeal(const Deal& deal) override { return inventory.MakeDeal(deal); }
 
 private:

@@ -7,7 +7,14 @@ Task<ItemInstance> MemoryInventory::GetItemById(std::string itemId) {
 }
 
 Task<bool> MemoryInventory::MakeInventoryTransaction(std::vector<catalogue::SeveralItem> items) {
+    co_await WaitUntilIdle();
     co_return MakeDeal({.items = std::move(items)});
+}
+
+Task<> MemoryInventory::WaitUntilIdle() {
+    if (load) {
+        co_await *load;
+    }
 }
 
 bool MemoryInventory::MakeDeal(const player::Deal& deal) {

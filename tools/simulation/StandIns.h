@@ -58,10 +58,13 @@ public:
     Task<VirtualCurrencyRechargeTime> GetLifeRechargeTime() override { co_return {}; }
 
     Task<bool> MakeInventoryTransaction(std::vector<catalogue::SeveralItem> items) override;
+    Task<> WaitUntilIdle() override;
     bool MakeDeal(const player::Deal& deal) override;
 
     std::map<std::string, int> counts;
     std::map<std::string, std::optional<UtcTime>> expiries;
+    // A load from the backend, as a test may have one under way: transactions wait for its end.
+    std::optional<Task<>> load;
 
 private:
     player::IUserProfile& profile;

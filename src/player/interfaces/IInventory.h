@@ -47,6 +47,9 @@ public:
         return MakeInventoryTransaction({{std::move(itemId), amount}});
     }
 
+    // Ends once no load or sync is under way, so that a deal made in the same step counts on the latest copy.
+    virtual Task<> WaitUntilIdle() = 0;
+
     // A transaction that also writes profile records. Whenever the game is killed, the next start finds all of the
     // deal or none of it. It never waits, so records read just before are still current and deals cannot overlap.
     // False, with nothing changed, where a transaction would be. The profile and the inventory must be initialised.

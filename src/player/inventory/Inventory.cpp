@@ -81,7 +81,7 @@ Task<> Inventory::LoadFirstCopy(bool isShowLoadingIndicator) {
     Log::Info("Inventory initialization success!");
 }
 
-Task<> Inventory::SafeCheckInventory() {
+Task<> Inventory::WaitUntilIdle() {
     co_await Init(true);
     co_await sync.PassGate();
 }
@@ -96,12 +96,12 @@ Task<> Inventory::ForceLoadInventory() {
 }
 
 Task<ItemInstance> Inventory::GetItemById(std::string itemId) {
-    co_await SafeCheckInventory();
+    co_await WaitUntilIdle();
     co_return holdings.Item(itemId);
 }
 
 Task<int> Inventory::GetCount(std::string itemId) {
-    co_await SafeCheckInventory();
+    co_await WaitUntilIdle();
     co_return holdings.Count(itemId);
 }
 
@@ -111,12 +111,12 @@ Task<bool> Inventory::IsUnlimitedItemActive(std::string itemId) {
 }
 
 Task<std::optional<UtcTime>> Inventory::GetUnlimitedItemExpirationDate(std::string itemId) {
-    co_await SafeCheckInventory();
+    co_await WaitUntilIdle();
     co_return holdings.Item(itemId).expiration;
 }
 
 Task<VirtualCurrencyRechargeTime> Inventory::GetLifeRechargeTime() {
-    co_await SafeCheckInventory();
+    co_await WaitUntilIdle();
     const auto& recharges = holdings.ServerCopy().virtualCurrencyRechargeTimes;
     const auto lives = recharges.find(catalogue::KnownItems::Life);
     if (lives == recharges.end()) {
@@ -127,7 +127,7 @@ Task<VirtualCurrencyRechargeTime> Inventory::GetLifeRechargeTime() {
 
 Task<bool> Inventory::MakeInventoryTransaction(std::vector<SeveralItem> items) {
     LogTransaction("Requested", items);
-    co_await SafeCheckInventory();
+    co_await WaitUntilIdle();
     co_return Apply(items, {});
 }
 

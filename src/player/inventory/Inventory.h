@@ -27,6 +27,7 @@ public:
 
     using IInventory::MakeInventoryTransaction;
     Task<bool> MakeInventoryTransaction(std::vector<catalogue::SeveralItem> items) override;
+    Task<> WaitUntilIdle() override;
     [[nodiscard]] bool MakeDeal(const Deal& deal) override;
 
     Task<> ForceLoadInventory() override;
@@ -34,7 +35,6 @@ public:
 
 private:
     Task<> LoadFirstCopy(bool isShowLoadingIndicator);
-    Task<> SafeCheckInventory();
     bool Apply(const std::vector<catalogue::SeveralItem>& items, const RecordTexts& records);
     void MirrorCount(const std::string& itemId);
     void AnnounceUpdate();

@@ -66,6 +66,22 @@ TEST_F(BoostersTest, APlayerWhoCannotPayIsShownTheStoreAndTriedOnceMore) {
     EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins"));
 }
 
+TEST_F(BoostersTest, CoinsFromTheStoreThatAreStillOnTheirWayPayForTheBoosterOnceTheyArrive) {
+    Start();
+    Tap(BoosterWild);
+    const CompletionSource<> reload;
+    game.inventory.load = reload.GetTask();
+    game.navigation.ClosePopup();
+    EXPECT_EQ(State(), GameState::Pause);
+    EXPECT_TRUE(Button(BoosterWild)->isUse);
+
+    owned[Coin] = 100;
+    reload.SetResult();
+    EXPECT_EQ(State(), GameState::GameActive);
+    EXPECT_EQ(owned[Coin], 0);
+    EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
+}
+
 TEST_F(BoostersTest, ALevelLostBehindTheStoreSellsNothingWhenTheStoreCloses) {
     level.limits = {{LimitType::NoFailedChoosesLimit}};
     for (const char* booster : {BoosterWild, BoosterMaxLoyalty, BoosterUndo}) {

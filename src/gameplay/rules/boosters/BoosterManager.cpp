@@ -148,6 +148,8 @@ Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
                         std::string(NavigationRoutes::GameplayScene.path));
     PauseRequired(true);
     co_await navigation.NavigateAndWaitForClose(NavigationRoutes::StorePopup);
+    // The coins just bought may still be on their way, and the level stays paused until they are in.
+    co_await inventory.WaitUntilIdle();
     const bool isPaid = Pay(*entry);
     PauseRequired(false);
 

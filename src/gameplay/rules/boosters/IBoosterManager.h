@@ -19,8 +19,8 @@ public:
     // The fail scale may be null.
     virtual Task<InLevelBoosters> GetCurrentBoosters(int historyCount, Recipes recipes,
                                                      std::shared_ptr<LimitFailScaleDataEntity> limitFailScale) = 0;
-    // A player who cannot pay is shown the store, and tried once more. What a use costs is taken in the same step as
-    // the use, and only while the level is in play.
+    // A player who cannot pay is shown the store, and tried once more when the coins bought there are in. What a use
+    // costs is taken in the same step as the use, and only while the level is in play.
     virtual Task<> BoosterClick(InLevelBoosterPtr clickedInLevelBooster) = 0;
 
     [[nodiscard]] virtual PreLevelBoosters GetCurrentPreLevelBoosters() const = 0;
