@@ -82,6 +82,18 @@ TEST_F(BoostersTest, CoinsFromTheStoreThatAreStillOnTheirWayPayForTheBoosterOnce
     EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
 }
 
+TEST_F(BoostersTest, CoinsStillOnTheirWayAtTheTapPayForTheBoosterWithoutTheStore) {
+    Start();
+    const CompletionSource<> reload;
+    game.inventory.load = reload.GetTask();
+    Tap(BoosterWild);
+    owned[Coin] = 100;
+    reload.SetResult();
+    EXPECT_EQ(owned[Coin], 0);
+    EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
+    EXPECT_THAT(EventNames(), ElementsAre("level booster purchased"));
+}
+
 TEST_F(BoostersTest, ALevelLostBehindTheStoreSellsNothingWhenTheStoreCloses) {
     level.limits = {{LimitType::NoFailedChoosesLimit}};
     for (const char* booster : {BoosterWild, BoosterMaxLoyalty, BoosterUndo}) {

@@ -138,6 +138,8 @@ void BoosterManager::UseOwned(InLevelBoosterConfigDataEntity& entry) {
 
 Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
     const int price = entry->currentPrice;
+    // Coins on their way from a load under way count, and spare the player a trip to the store.
+    co_await inventory.WaitUntilIdle();
     if (Pay(*entry)) {
         UseUnowned(*entry);
         ReportPurchase(entry->booster->id, price);
