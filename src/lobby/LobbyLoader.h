@@ -3,6 +3,7 @@
 
 #include "navigation/interfaces/NavigationParams.h"
 #include "platform/scene/Stage.h"
+#include "platform/tasks/Waits.h"
 
 namespace dishwave::lobby {
 
@@ -15,6 +16,15 @@ public:
     Task<ViewRef<SceneView>> LoadScene() {
         co_await stage.LoadScene(navigation::NavigationParams::LobbyScene);
         co_return stage.FindView<SceneView>();
+    }
+
+    // Ends a frame after reading them. Reading a template for the first time is as slow as making it, and the two in
+    // one frame would stall the loading screen's animation.
+    Task<> ReadAhead(std::vector<std::string> paths) {
+        for (const std::string& path : paths) {
+            stage.LoadTemplate(path);
+        }
+        co_await NextFrame();
     }
 
     Transform Create(const std::string& path, const Transform& parent) {

@@ -41,6 +41,10 @@ Task<> LobbyPresenter::AfterInit() {
     const catalogue::World& world = worldCollection.Require(progression.currentWorld);
     worldPresenter->InitModel(world, progression, GetRouteParameter<bool>(NavigationParams::Lose));
     co_await lobbyUpgradePresenter->InitModel(progression);
+    // The lobby is made over three frames, out of sight behind the loading screen or the map, since in one it would
+    // stall the loading screen's animation: the scene, with the restaurant's templates read; then the restaurant and
+    // its visitors; then the panels.
+    co_await loader.ReadAhead(worldPresenter->TemplatesToReadAhead());
     if (progression.isShowPreviewWorld) {
         co_await navigation->Navigate(NavigationRoutes::MapWordsPopup);
     }
@@ -49,6 +53,7 @@ Task<> LobbyPresenter::AfterInit() {
     lobbyView->SetStateLobbyPanels(true);
     worldPresenter->InjectTo(lobbyView);
     lobbyUpgradePresenter->InjectTo(lobbyView, worldPresenter->GetWorldView());
+    co_await NextFrame();
     topPanelPresenter->InjectTo(lobbyView->topPanel);
     bottomPanelPresenter->InjectTo(lobbyView->bottomPanel);
     dishesShowcasePanelPresenter->InjectTo(lobbyView->bottomPanel->dishesShowcasePanelView);

@@ -53,6 +53,14 @@ void LobbyWorldPresenter::InjectTo(const ViewRef<LobbyView>& lobbyView) {
     LaunchVisitors();
 }
 
+std::vector<std::string> LobbyWorldPresenter::TemplatesToReadAhead() const {
+    std::vector<std::string> paths{worldModel.WorldConfig.Value()->worldPrefab};
+    if (const Level* level = worldModel.GetCurrentLevel()) {
+        paths.push_back(visitorCollection.Require(level->visitorId).visitorView);
+    }
+    return paths;
+}
+
 void LobbyWorldPresenter::ShowEndOfWorld(const ViewRef<LobbyView>& lobbyView) {
     const bool isLastWorld = worldModel.IsLastWorld(sequenceCollection);
     const bool isAllDone = worldModel.IsSequenceComplete(sequenceCollection, worldUpgradeModel);

@@ -23,6 +23,9 @@ public:
 
     void InitModel(const catalogue::World& worldConfig, const player::WorldProgression& worldProgress, bool isLose);
     void InjectTo(const ViewRef<LobbyView>& lobbyView);
+    // The restaurant's, and the next level's visitor's: the first of a kind is slow to read, since it brings the parts
+    // that the others share.
+    [[nodiscard]] std::vector<std::string> TemplatesToReadAhead() const;
 
     [[nodiscard]] const ViewRef<WorldView>& GetWorldView() const { return worldView; }
 
