@@ -42,8 +42,8 @@ Task<> LobbyPresenter::AfterInit() {
     worldPresenter->InitModel(world, progression, GetRouteParameter<bool>(NavigationParams::Lose));
     co_await lobbyUpgradePresenter->InitModel(progression);
     // The lobby is made over three frames, out of sight behind the loading screen or the map, since in one it would
-    // stall the loading screen's animation: the scene, with the restaurant's templates read; then the restaurant and
-    // its visitors; then the panels.
+    // stall the loading screen's animation: the scene, with the templates of the restaurant and of the next visitor
+    // read; then the restaurant and its visitors; then the panels.
     co_await loader.ReadAhead(worldPresenter->TemplatesToReadAhead());
     if (progression.isShowPreviewWorld) {
         co_await navigation->Navigate(NavigationRoutes::MapWordsPopup);

@@ -94,6 +94,23 @@ TEST_F(BoostersTest, CoinsStillOnTheirWayAtTheTapPayForTheBoosterWithoutTheStore
     EXPECT_THAT(EventNames(), ElementsAre("level booster purchased"));
 }
 
+TEST_F(BoostersTest, ALevelLostWhileTheCoinsAreOnTheirWaySellsNothingAndOpensNoStore) {
+    level.limits = {{LimitType::NoFailedChoosesLimit}};
+    Start();
+    const CompletionSource<> reload;
+    game.inventory.load = reload.GetTask();
+    Orders().front()->currentLifeTime = 0.05F;
+    Tap(BoosterWild);
+    game.Pass(Simulation::tick);
+    ASSERT_EQ(State(), GameState::GameLose);
+
+    owned[Coin] = 100;
+    reload.SetResult();
+    EXPECT_EQ(owned[Coin], 100);
+    EXPECT_FALSE(Button(BoosterWild)->isUse);
+    EXPECT_THAT(EventNames(), testing::IsEmpty());
+}
+
 TEST_F(BoostersTest, ALevelLostBehindTheStoreSellsNothingWhenTheStoreCloses) {
     level.limits = {{LimitType::NoFailedChoosesLimit}};
     for (const char* booster : {BoosterWild, BoosterMaxLoyalty, BoosterUndo}) {

@@ -138,8 +138,13 @@ void BoosterManager::UseOwned(InLevelBoosterConfigDataEntity& entry) {
 
 Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
     const int price = entry->currentPrice;
-    // Coins on their way from a load under way count, and spare the player a trip to the store.
+    // Coins on their way from a load under way count, and spare the player a trip to the store. The level plays on
+    // meanwhile, and one that is decided by then sells nothing and opens no store.
     co_await inventory.WaitUntilIdle();
+    if (!gameState.IsInPlay()) {
+        Release(*entry);
+        co_return;
+    }
     if (Pay(*entry)) {
         UseUnowned(*entry);
         ReportPurchase(entry->booster->id, price);
