@@ -3,11 +3,13 @@
 #include "driver/Script.h"
 #include "gameplay/rules/IGameplayManager.h"
 #include "navigation/interfaces/INavigation.h"
+#include "navigation/interfaces/PopupView.h"
 
 #include <fmt/core.h>
 
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace dishwave::bench {
 namespace {
@@ -106,7 +108,7 @@ void MeasureLobby() {
         game.Finish(game.Get<navigation::INavigation>().Navigate(route));
         game.Wait(1s);
         Report(fmt::format("Opening {} for the first time: longest frame", route.path), Percentile(meter.whole, 1),
-               "ms", "50");
+               "ms", "20");
         RunScript(game, "tap closeButton\nwait 2");
     }
 
@@ -119,27 +121,30 @@ void MeasureLobby() {
     Report("Frames drawn in 10 s in which nothing moves", meter.drawn, "frames", "0");
 }
 
-// The popups and scenes that the first levels bring, each opened where it belongs, with every frame drawn.
+// The popups and scenes that the first levels bring, each opened where it belongs, with every frame drawn. A popup
+// opens in the frame in which it is first drawn; the frames in which it is made count among the others.
 void MeasureJourney() {
     constexpr int levels = 12;
     Driver game;
     const FrameMeter meter(game);
-    std::string onTop;
+    std::set<const Node*> shown;
     std::pair<double, std::string> longestOpening;
     std::pair<double, std::string> longestOther;
     const Subscription frames = game.Stepped.Subscribe([&] {
-        const navigation::Route window = game.Get<navigation::INavigation>().GetCurrentWindow();
-        const bool isOpening = window.entityType == navigation::NavigationEntityType::Popup && window.path != onTop;
-        onTop = window.path;
+        bool isOpening = false;
+        for (const ViewRef<navigation::PopupView>& popup : game.GetStage().FindViews<navigation::PopupView>()) {
+            isOpening |= popup->ViewObject().IsActive() && shown.insert(&popup->ViewObject().GetNode()).second;
+        }
         if (auto& [frame, name] = isOpening ? longestOpening : longestOther;
             !meter.whole.empty() && meter.whole.back() > frame) {
-            std::tie(frame, name) = std::pair(meter.whole.back(), window.path);
+            std::tie(frame, name) =
+                std::pair(meter.whole.back(), game.Get<navigation::INavigation>().GetCurrentWindow().path);
         }
     });
     RunScript(game, fmt::format("campaign {}", levels));
     Report(fmt::format("The first {} levels, longest frame in which a popup opens ({})", levels, longestOpening.second),
-           longestOpening.first, "ms", "50");
-    Report(fmt::format("  any other frame ({})", longestOther.second), longestOther.first, "ms");
+           longestOpening.first, "ms", "20");
+    Report(fmt::format("  any other frame ({})", longestOther.second), longestOther.first, "ms", "33");
 }
 
 void MeasureCampaign() {
