@@ -180,24 +180,40 @@ QPainterPath LabelItem::ShapeOf(const Run& run) const {
     return shape;
 }
 
-void LabelItem::Paint(QPainter& painter) const {
-    painter.setTransform(Placement(), true);
-    std::vector<QPainterPath> shapes;
+RasterItem::Sketch LabelItem::Capture() const {
+    // The glyphs become paths here, on the item's thread: fonts are not safe to share between threads.
+    struct Part {
+        QPainterPath shape;
+        QColor color;
+        QString art;
+        QRectF place;
+    };
+    std::vector<Part> parts;
     for (const Run& run : runs) {
-        shapes.push_back(run.sprite.isEmpty() ? ShapeOf(run) : QPainterPath());
-        if (outline > 0) {
-            painter.strokePath(shapes.back(), {outlineColor, 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-        }
-    }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const Run& run = runs[i];
-        painter.fillPath(shapes[i], run.color.isValid() ? run.color : color);
+        Part& part = parts.emplace_back(run.sprite.isEmpty() ? ShapeOf(run) : QPainterPath(),
+                                        run.color.isValid() ? run.color : color);
         if (!run.sprite.isEmpty()) {
-            QRectF place(0, 0, fontSize * spriteSize, fontSize * spriteSize);
-            place.moveCenter(BoxesOf(run).value(0).center());
-            PictureItem::PaintArt(*this, run.sprite, painter, place);
+            part.art = PictureItem::ArtFile(*this, run.sprite);
+            part.place = QRectF(0, 0, fontSize * spriteSize, fontSize * spriteSize);
+            part.place.moveCenter(BoxesOf(run).value(0).center());
         }
     }
+    const auto paint = [placement = Placement(), parts = std::move(parts), outline = outline,
+                        outlineColor = outlineColor](QPainter& painter) {
+        painter.setTransform(placement, true);
+        if (outline > 0) {
+            for (const Part& part : parts) {
+                painter.strokePath(part.shape, {outlineColor, 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+            }
+        }
+        for (const Part& part : parts) {
+            painter.fillPath(part.shape, part.color);
+            if (!part.art.isEmpty()) {
+                PictureItem::PaintArt(part.art, painter, part.place);
+            }
+        }
+    };
+    return {.paint = paint};
 }
 
 void LabelItem::mouseReleaseEvent(QMouseEvent* event) {

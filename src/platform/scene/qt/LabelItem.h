@@ -58,7 +58,7 @@ private:
     void mouseReleaseEvent(QMouseEvent* event) override;
     [[nodiscard]] QRectF PaintedArea() const override;
     void DescribeLook(QDataStream& key) const override;
-    void Paint(QPainter& painter) const override;
+    [[nodiscard]] Sketch Capture() const override;
 
     void Typeset();
     void ReadMarkup();

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -17,10 +18,6 @@ namespace {
 // A fade to grey is drawn in this many steps, not once for every frame.
 constexpr int greyLevels = 8;
 constexpr int longestDownloadedSide = 4096;
-
-QString ArtFile(const QQuickItem& item, const QString& source) {
-    return QuickStage::Of(item).AssetsFolder() + "/art/" + source + ".svg";
-}
 
 // Reads no further than the opening tag: most pictures are measured long before they are drawn, if ever.
 QSizeF MeasureArt(const QString& path) {
@@ -37,6 +34,110 @@ QSizeF MeasureArt(const QString& path) {
     const QXmlStreamAttributes svg = reader.attributes();
     return sizes[path] = QSizeF(svg.value("width").toDouble(), svg.value("height").toDouble());
 }
+
+// Of a transform attribute: a lower bound of how much it shrinks a line, or 0 if that cannot be told.
+qreal LeastScaleOf(QStringView transform) {
+    static const QRegularExpression step(R"((\w+)\s*\(([^)]*)\))");
+    static const QRegularExpression separators(R"([\s,]+)");
+    qreal scale = 1;
+    for (const QRegularExpressionMatch& match : step.globalMatch(transform)) {
+        std::vector<qreal> numbers;
+        for (const QString& number : match.captured(2).split(separators, Qt::SkipEmptyParts)) {
+            numbers.push_back(number.toDouble());
+        }
+        const QString name = match.captured(1);
+        if (name == "scale" && !numbers.empty()) {
+            scale *= std::min(std::abs(numbers.front()), std::abs(numbers.back()));
+        } else if (name == "matrix" && numbers.size() == 6) {
+            // The smaller singular value of the linear part.
+            const qreal a = numbers[0], b = numbers[1], c = numbers[2], d = numbers[3];
+            const qreal sum = a * a + b * b + c * c + d * d;
+            const qreal determinant = a * d - b * c;
+            scale *= std::sqrt(
+                std::max(0.0, (sum - std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2));
+        } else if (name != "translate" && name != "rotate") {
+            return 0;
+        }
+    }
+    return scale;
+}
+
+} // namespace
+
+qreal PictureItem::ThinnestLineOf(const QString& path) {
+    static QHash<QString, qreal> known;
+    if (const auto found = known.constFind(path); found != known.cend()) {
+        return *found;
+    }
+    struct Level {
+        bool isStroked = false;
+        qreal width = 1;
+        qreal scale = 1;
+        bool isDefinition = false;
+    };
+    constexpr qreal none = std::numeric_limits<qreal>::infinity();
+    qreal thinnest = none;
+    qreal thinnestDefined = none;
+    qreal leastUse = none;
+    std::vector<Level> levels{{}};
+    QFile file(path);
+    QXmlStreamReader reader(&file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return known[path] = 0;
+    }
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            levels.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QStringView name = reader.name();
+        Level level = levels.back();
+        if (name == u"svg" && levels.size() == 1) {
+            // From the view box to the art's own size.
+            const QStringList box = attributes.value("viewBox").toString().split(' ', Qt::SkipEmptyParts);
+            if (box.size() == 4) {
+                level.scale = std::min(attributes.value("width").toDouble() / box[2].toDouble(),
+                                       attributes.value("height").toDouble() / box[3].toDouble());
+            }
+        }
+        if (name == u"style" || attributes.hasAttribute("style") || attributes.hasAttribute("class") ||
+            attributes.hasAttribute("vector-effect")) {
+            return known[path] = 0;
+        }
+        level.isDefinition |= name == u"defs" || name == u"symbol";
+        if (attributes.hasAttribute("transform")) {
+            level.scale *= LeastScaleOf(attributes.value("transform"));
+        }
+        if (attributes.hasAttribute("stroke")) {
+            level.isStroked = attributes.value("stroke") != u"none";
+        }
+        if (attributes.hasAttribute("stroke-width")) {
+            bool isNumber = false;
+            level.width = attributes.value("stroke-width").toDouble(&isNumber);
+            if (!isNumber) {
+                return known[path] = 0;
+            }
+        }
+        if (name == u"use") {
+            leastUse = std::min(leastUse, level.scale);
+        } else if (level.isStroked) {
+            (level.isDefinition ? thinnestDefined : thinnest) =
+                std::min(level.isDefinition ? thinnestDefined : thinnest, level.width * level.scale);
+        }
+        levels.push_back(level);
+    }
+    if (reader.hasError()) {
+        return known[path] = 0;
+    }
+    return known[path] = std::min(thinnest, leastUse == none ? none : thinnestDefined * leastUse);
+}
+
+namespace {
 
 class DownloadReader {
 public:
@@ -81,8 +182,12 @@ void PictureItem::SetSprite(const Sprite& sprite) {
     }
 }
 
-void PictureItem::PaintArt(const QQuickItem& item, const QString& source, QPainter& painter, const QRectF& place) {
-    QSvgRenderer(ArtFile(item, source)).render(&painter, place);
+QString PictureItem::ArtFile(const QQuickItem& item, const QString& source) {
+    return QuickStage::Of(item).AssetsFolder() + "/art/" + source + ".svg";
+}
+
+void PictureItem::PaintArt(const QString& file, QPainter& painter, const QRectF& place) {
+    QSvgRenderer(file).render(&painter, place);
 }
 
 void PictureItem::componentComplete() {
@@ -135,36 +240,45 @@ void PictureItem::DescribeLook(QDataStream& key) const {
         << GreyLevel() << tint;
 }
 
-void PictureItem::Paint(QPainter& painter) const {
-    if (isMirrored) {
-        painter.translate(width(), 0);
-        painter.scale(-1, 1);
+RasterItem::Sketch PictureItem::Capture() const {
+    const auto paint = [file = downloaded ? QString() : ArtFile(*this, source), downloaded = downloaded,
+                        place = Place(), isMirrored = isMirrored, width = width(), tint = tint](QPainter& painter) {
+        if (isMirrored) {
+            painter.translate(width, 0);
+            painter.scale(-1, 1);
+        }
+        if (downloaded) {
+            DownloadReader reader(*downloaded);
+            reader->setScaledSize(painter.transform().mapRect(place).size().toSize());
+            painter.drawImage(place, reader->read());
+        } else {
+            PaintArt(file, painter, place);
+        }
+        if (tint.alpha() > 0) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(place, tint);
+        }
+    };
+    // Downloaded pictures are small, and are left whole.
+    const auto thinnestLine = [this] {
+        return downloaded || naturalSize.isEmpty()
+                   ? 0
+                   : ThinnestLineOf(ArtFile(*this, source)) *
+                         std::min(Place().width() / naturalSize.width(), Place().height() / naturalSize.height());
+    };
+    Sketch sketch{.paint = paint, .thinnestLine = thinnestLine};
+    if (const int level = GreyLevel(); level > 0) {
+        sketch.finish = [level](QImage& image) {
+            auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+            for (QRgb& pixel : std::span(pixels, image.sizeInBytes() / sizeof(QRgb))) {
+                // Halfway to a middle grey, so that dark outlines pale as well.
+                const int grey = (qGray(pixel) + qAlpha(pixel) * 2 / 3) / 2;
+                const auto mix = [&](int channel) { return channel + (grey - channel) * level / greyLevels; };
+                pixel = qRgba(mix(qRed(pixel)), mix(qGreen(pixel)), mix(qBlue(pixel)), qAlpha(pixel));
+            }
+        };
     }
-    if (downloaded) {
-        DownloadReader reader(*downloaded);
-        reader->setScaledSize(painter.transform().mapRect(Place()).size().toSize());
-        painter.drawImage(Place(), reader->read());
-    } else {
-        PaintArt(*this, source, painter, Place());
-    }
-    if (tint.alpha() > 0) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(Place(), tint);
-    }
-}
-
-void PictureItem::Finish(QImage& image) const {
-    const int level = GreyLevel();
-    if (level == 0) {
-        return;
-    }
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    for (QRgb& pixel : std::span(pixels, image.sizeInBytes() / sizeof(QRgb))) {
-        // Halfway to a middle grey, so that dark outlines pale as well.
-        const int grey = (qGray(pixel) + qAlpha(pixel) * 2 / 3) / 2;
-        const auto mix = [&](int channel) { return channel + (grey - channel) * level / greyLevels; };
-        pixel = qRgba(mix(qRed(pixel)), mix(qGreen(pixel)), mix(qBlue(pixel)), qAlpha(pixel));
-    }
+    return sketch;
 }
 
 } // namespace dishwave::inline platform

@@ -24,8 +24,13 @@ public:
 
     void SetSprite(const Sprite& sprite);
 
-    // Draws a piece of the game's art; labels use it for their sprites.
-    static void PaintArt(const QQuickItem& item, const QString& source, QPainter& painter, const QRectF& place);
+    // The file of a piece of the game's art, as seen from an item on a stage.
+    [[nodiscard]] static QString ArtFile(const QQuickItem& item, const QString& source);
+    // Draws a piece of the game's art on any thread; labels use it for their sprites.
+    static void PaintArt(const QString& file, QPainter& painter, const QRectF& place);
+    // The narrowest line that a piece of art strokes, in the units of its width and height: infinite when it strokes
+    // none, 0 when that cannot be told. A line that is defined to be used elsewhere counts at its smallest use.
+    [[nodiscard]] static qreal ThinnestLineOf(const QString& file);
 
 Q_SIGNALS:
     void fitChanged();
@@ -39,8 +44,7 @@ private:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     [[nodiscard]] QRectF PaintedArea() const override;
     void DescribeLook(QDataStream& key) const override;
-    void Paint(QPainter& painter) const override;
-    void Finish(QImage& image) const override;
+    [[nodiscard]] Sketch Capture() const override;
 
     void Measure();
     void KeepProportions();

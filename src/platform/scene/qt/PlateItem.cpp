@@ -34,8 +34,14 @@ void PlateItem::DescribeLook(QDataStream& key) const {
     key << radius << topColor << bottomColor << outlineColor << outline << edge << gloss << shadow;
 }
 
-void PlateItem::Paint(QPainter& painter) const {
-    const QRectF body = boundingRect();
+RasterItem::Sketch PlateItem::Capture() const {
+    return {.paint = [body = boundingRect(),
+                      style = Style{radius, topColor, bottomColor, outlineColor, outline, edge, gloss, shadow}](
+                         QPainter& painter) { PaintPlate(painter, body, style); }};
+}
+
+void PlateItem::PaintPlate(QPainter& painter, const QRectF& body, const Style& style) {
+    const auto& [radius, topColor, bottomColor, outlineColor, outline, edge, gloss, shadow] = style;
     const QRectF face = body.adjusted(outline, outline, -outline, -outline - edge);
     const QPainterPath facePath = Rounded(face, radius - outline);
 

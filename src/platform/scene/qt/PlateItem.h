@@ -36,7 +36,20 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QRectF PaintedArea() const override { return boundingRect().adjusted(0, 0, 0, shadow); }
     void DescribeLook(QDataStream& key) const override;
-    void Paint(QPainter& painter) const override;
+    [[nodiscard]] Sketch Capture() const override;
+
+    // What a plate looks like, apart from the item.
+    struct Style {
+        qreal radius = 0;
+        QColor topColor = Qt::white;
+        QColor bottomColor = Qt::white;
+        QColor outlineColor = Qt::black;
+        qreal outline = 0;
+        qreal edge = 0;
+        qreal gloss = 0;
+        qreal shadow = 0;
+    };
+    static void PaintPlate(QPainter& painter, const QRectF& body, const Style& style);
 
     qreal radius = 0;
     QColor topColor = Qt::white;

@@ -45,7 +45,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         }
     });
 
-    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &canvas, &RasterItem::BeginFrame);
+    RasterItem::DrawFor(window, canvas);
     window.setColor(barColor);
     canvas.setParentItem(window.contentItem());
     canvas.setTransformOrigin(QQuickItem::TopLeft);

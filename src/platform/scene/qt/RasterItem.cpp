@@ -1,26 +1,41 @@
 #include "platform/scene/qt/RasterItem.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/qt/QuickStage.h"
 
 #include <QCache>
+#include <QQuickWindow>
+#include <QRunnable>
 #include <QSGImageNode>
+#include <QThreadPool>
 
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <span>
+#include <thread>
 
 namespace dishwave::inline platform {
 namespace {
 
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
 constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
-
-// Once a frame has spent this long on new drawings, the rest wait for the next, so that a popup which is still fading
-// in does not stall the game.
-constexpr Seconds drawingBudget = 10ms;
-Seconds timeSpentDrawing{};
+// A drawing is split into bands of about this many pixels, since one large picture takes as long as many small ones.
+// Each band reads its art anew, so a band much smaller costs more than it saves.
+constexpr int bandPixels = 96 * 1024;
+constexpr int mostBands = 8;
+// Lines up to a pixel wide are drawn otherwise within a band; this leaves room for the rounding of transforms.
+constexpr qreal widestThinLine = 1.25;
 
 QCache<QByteArray, QImage>& Cache() {
     static QCache<QByteArray, QImage> cache(cacheBytes);
     return cache;
+}
+
+// Qt's own pool: Qt paints in place on its threads, where on any other it would hand parts of each large fill to
+// them, which costs more than it saves at our sizes.
+QThreadPool& Workers() {
+    return *QThreadPool::globalInstance();
 }
 
 bool IsOpaque(const QImage& image) {
@@ -33,22 +48,175 @@ QSize PixelSize(const QRectF& area, qreal scale) {
     return {qCeil(area.width() * scale - rounding), qCeil(area.height() * scale - rounding)};
 }
 
+// A drawing on its way, painted in bands by workers, or by the thread that needs it before a worker has begun.
+class Painting {
+public:
+    Painting(RasterItem::Sketch sketch, QSize pixels, const QTransform& transform, int bandCount)
+        : sketch(std::move(sketch)), transform(transform), image(pixels, QImage::Format_ARGB32_Premultiplied),
+          unpainted(bandCount) {
+        // Taken once, here: the bands clear and paint rows of their own through it, and nothing else touches the
+        // image until it is taken.
+        bits = image.bits();
+        for (int band = 0; band < bandCount; ++band) {
+            const int top = pixels.height() * band / bandCount;
+            const int bottom = pixels.height() * (band + 1) / bandCount;
+            bands.push_back(std::make_unique<Band>(*this, QRect(0, top, pixels.width(), bottom - top)));
+        }
+    }
+
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+
+    ~Painting() { Take(); }
+
+    void Start(QThreadPool& workers) {
+        this->workers = &workers;
+        for (const auto& band : bands) {
+            workers.start(band.get());
+        }
+    }
+
+    // Paints the bands that no worker has begun, and waits for the others.
+    QImage Take() {
+        if (!isTaken) {
+            for (const auto& band : bands) {
+                if (workers == nullptr || workers->tryTake(band.get())) {
+                    band->run();
+                }
+            }
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [this] { return isPainted; });
+            isTaken = true;
+            for (const auto& band : bands) {
+                for (const auto& [level, line] : band->heard) {
+                    Log::Written()(level, line);
+                }
+            }
+        }
+        return image;
+    }
+
+private:
+    class Band final : public QRunnable {
+    public:
+        Band(Painting& painting, QRect rows) : painting(painting), rows(rows) { setAutoDelete(false); }
+
+        void run() override {
+            // The log is heard on the thread that writes it, and those who listen are on the owner's: they hear it
+            // once the drawing is taken. A broken picture is a fault wherever it is drawn.
+            std::optional<Subscription> hearing;
+            if (std::this_thread::get_id() != painting.owner) {
+                hearing = Log::Written().Subscribe(
+                    [this](Log::Level level, const std::string& line) { heard.emplace_back(level, line); });
+            }
+            painting.PaintBand(rows);
+        }
+
+        std::vector<std::pair<Log::Level, std::string>> heard;
+
+    private:
+        Painting& painting;
+        QRect rows;
+    };
+
+    void PaintBand(QRect rows) {
+        {
+            // A canvas of its own on the shared pixels: one image takes one painter at a time.
+            const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+            std::memset(bits + rows.top() * rowBytes, 0, rows.height() * rowBytes);
+            QImage canvas(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+            QPainter painter(&canvas);
+            if (rows != image.rect()) {
+                painter.setClipRect(rows);
+            }
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setTransform(transform);
+            sketch.paint(painter);
+        }
+        // The last band finishes the drawing.
+        if (unpainted.fetch_sub(1) == 1) {
+            if (sketch.finish) {
+                sketch.finish(image);
+            }
+            if (IsOpaque(image)) {
+                image.reinterpretAsFormat(QImage::Format_RGB32);
+            }
+            const std::scoped_lock lock(mutex);
+            isPainted = true;
+            finished.notify_all();
+        }
+    }
+
+    RasterItem::Sketch sketch;
+    QTransform transform;
+    QImage image;
+    uchar* bits = nullptr;
+    std::vector<std::unique_ptr<Band>> bands;
+    QThreadPool* workers = nullptr;
+    std::thread::id owner = std::this_thread::get_id();
+    std::atomic<int> unpainted;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool isPainted = false;
+    bool isTaken = false;
+};
+
+int BandsFor(QSize pixels) {
+    return std::clamp(pixels.width() * pixels.height() / bandPixels, 1, std::min(pixels.height(), mostBands));
+}
+
+QTransform PlaneToPixels(const QRectF& area, QSize pixels) {
+    return QTransform()
+        .scale(pixels.width() / area.width(), pixels.height() / area.height())
+        .translate(-area.left(), -area.top());
+}
+
+// Items that have changed since the window last synchronised, and the drawings started for them.
+QSet<const RasterItem*>& Changed() {
+    // Never destroyed: an item may outlive the program's statics.
+    static auto* items = new QSet<const RasterItem*>();
+    return *items;
+}
+
+QHash<QByteArray, std::shared_ptr<Painting>>& Started() {
+    static auto* paintings = new QHash<QByteArray, std::shared_ptr<Painting>>();
+    return *paintings;
+}
+
+void Keep(const QByteArray& key, const QImage& image) {
+    Cache().insert(key, new QImage(image), image.sizeInBytes());
+}
+
 } // namespace
 
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);
     RedrawOn({&RasterItem::sharpnessChanged, &RasterItem::fillAmountChanged, &RasterItem::fillFromChanged});
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::visibleChanged, this, &RasterItem::Refresh);
+}
+
+RasterItem::~RasterItem() {
+    Changed().remove(this);
 }
 
 void RasterItem::Redraw() {
     if (isVisible()) {
-        update();
+        Refresh();
     }
 }
 
-void RasterItem::BeginFrame() {
-    timeSpentDrawing = {};
+void RasterItem::Refresh() {
+    Changed().insert(this);
+    update();
+}
+
+void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, &RasterItem::StartDrawings);
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &context, [] {
+        for (auto painting = Started().begin(); painting != Started().end(); painting = Started().erase(painting)) {
+            Keep(painting.key(), painting.value()->Take());
+        }
+    });
 }
 
 void RasterItem::TrimCache() {
@@ -59,32 +227,95 @@ void RasterItem::TrimCache() {
     }
 }
 
+QImage RasterItem::Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands,
+                         QThreadPool& workers) {
+    Painting painting(sketch, pixels, transform, std::clamp(bands, 1, pixels.height()));
+    painting.Start(workers);
+    return painting.Take();
+}
+
 void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        update();
+        Refresh();
     }
 }
 
-QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
-    const qreal scale = QuickStage::Of(*this).PixelsPerUnit() * sharpness;
-    const QRectF area = PaintedArea();
-    const QSize pixels = PixelSize(area, scale);
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        Changed().insert(this);
+    }
+}
+
+std::optional<RasterItem::Look> RasterItem::LookNow() const {
     // What is hidden is not drawn until it is shown, which spreads the cost of a template over its life.
-    if (pixels.isEmpty() || fillAmount <= 0 || !isVisible()) {
+    if (fillAmount <= 0 || !isVisible()) {
+        return std::nullopt;
+    }
+    Look look{.area = PaintedArea(), .scale = QuickStage::Of(*this).PixelsPerUnit() * sharpness};
+    look.pixels = PixelSize(look.area, look.scale);
+    if (look.pixels.isEmpty()) {
+        return std::nullopt;
+    }
+    look.key = metaObject()->className();
+    QDataStream stream(&look.key, QIODevice::Append);
+    stream << look.area << look.scale;
+    DescribeLook(stream);
+    return look;
+}
+
+void RasterItem::StartDrawings() {
+    // Polished by now, so the sizes are final; the largest drawings start first, since they end last.
+    std::vector<std::pair<const RasterItem*, Look>> wanted;
+    for (const RasterItem* item : std::exchange(Changed(), {})) {
+        if (item->window() == nullptr) {
+            continue;
+        }
+        if (std::optional<Look> look = item->LookNow();
+            look && look->key != item->shownKey && !Cache().contains(look->key) && !Started().contains(look->key)) {
+            wanted.emplace_back(item, std::move(*look));
+        }
+    }
+    std::ranges::sort(wanted, std::greater{},
+                      [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); });
+    for (const auto& [item, look] : wanted) {
+        if (!Started().contains(look.key)) {
+            item->StartDrawing(look);
+        }
+    }
+}
+
+void RasterItem::StartDrawing(const Look& look) const {
+    Sketch sketch = Capture();
+    int bands = BandsFor(look.pixels);
+    if (bands > 1 && !(sketch.thinnestLine && sketch.thinnestLine() * look.scale > widestThinLine)) {
+        bands = 1;
+    }
+    auto painting =
+        std::make_shared<Painting>(std::move(sketch), look.pixels, PlaneToPixels(look.area, look.pixels), bands);
+    painting->Start(Workers());
+    Started().insert(look.key, std::move(painting));
+}
+
+QImage RasterItem::Drawing(const Look& look) const {
+    if (const QImage* known = Cache().object(look.key)) {
+        return *known;
+    }
+    if (!Started().contains(look.key)) {
+        StartDrawing(look);
+    }
+    const QImage image = Started().take(look.key)->Take();
+    Keep(look.key, image);
+    return image;
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
+    const std::optional<Look> look = LookNow();
+    if (!look) {
         shownKey.clear();
         delete oldNode;
         return nullptr;
-    }
-
-    QByteArray key(metaObject()->className());
-    QDataStream stream(&key, QIODevice::Append);
-    stream << area << scale;
-    DescribeLook(stream);
-
-    if (key != shownKey && timeSpentDrawing > drawingBudget && !Cache().contains(key)) {
-        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
-        return oldNode;
     }
 
     auto* node = static_cast<QSGImageNode*>(oldNode);
@@ -94,40 +325,15 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
         node->setFiltering(QSGTexture::Linear);
         shownKey.clear();
     }
-    if (std::exchange(shownKey, key) != key) {
-        const QImage image = Draw(key, area, scale);
+    if (std::exchange(shownKey, look->key) != look->key) {
+        const QImage image = Drawing(*look);
         const auto options =
             image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
         node->setTexture(window()->createTextureFromImage(image, options));
     }
-    node->setRect(FilledPart({area.topLeft(), QSizeF(pixels) / scale}));
-    node->setSourceRect(FilledPart({{}, QSizeF(pixels)}));
+    node->setRect(FilledPart({look->area.topLeft(), QSizeF(look->pixels) / look->scale}));
+    node->setSourceRect(FilledPart({{}, QSizeF(look->pixels)}));
     return node;
-}
-
-QImage RasterItem::Draw(const QByteArray& key, const QRectF& area, qreal scale) const {
-    if (const QImage* known = Cache().object(key)) {
-        return *known;
-    }
-    const Finally count(
-        [begin = std::chrono::steady_clock::now()] { timeSpentDrawing += std::chrono::steady_clock::now() - begin; });
-    QImage image(PixelSize(area, scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(image.width() / area.width(), image.height() / area.height());
-        painter.translate(-area.topLeft());
-        Paint(painter);
-    }
-    // An image keeps the engine that painted it, whose buffers outweigh a small drawing; a copy does not.
-    image = image.copy();
-    Finish(image);
-    if (IsOpaque(image)) {
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    }
-    Cache().insert(key, new QImage(image), image.sizeInBytes());
-    return image;
 }
 
 QRectF RasterItem::FilledPart(QRectF whole) const {

@@ -1,9 +1,18 @@
 // The base of what is drawn once, at the very size at which it is shown, and then only copied to the screen.
 // That looks the same on the GPU and on the software renderer, and is cheap on both. Equal drawings are shared.
+//
+// The drawings that a frame needs anew are painted side by side on worker threads, from copies of what they show,
+// while the window synchronises; a large one is split into bands that are painted side by side too. An item takes
+// its drawing when the scene graph asks for it, waiting for it if it must, so that every frame shows everything whole.
 #pragma once
 
 #include <QPainter>
 #include <QQuickItem>
+
+#include <functional>
+
+class QQuickWindow;
+class QThreadPool;
 
 namespace dishwave::inline platform {
 
@@ -16,11 +25,32 @@ class RasterItem : public QQuickItem {
     Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom NOTIFY fillFromChanged)
 
 public:
-    RasterItem();
+    // How a drawing is painted, from copies of everything that it shows: it may run on another thread while the item
+    // changes or goes, and may paint several bands of one image at once, so it holds nothing that is not safe to share.
+    // Text is no exception: glyphs become paths on the item's own thread.
+    struct Sketch {
+        std::function<void(QPainter&)> paint;
+        // Once the whole image is painted.
+        std::function<void(QImage&)> finish;
+        // The narrowest line that it strokes, in the item's units, asked on the item's thread for a large drawing
+        // only. A painter limited to a band of rows draws lines of a pixel or less otherwise than one that is not, so
+        // only a sketch whose lines are all wider is drawn in bands. None, or zero, keeps the drawing whole, as it must
+        // for a sketch that holds paths: they keep caches that are not safe to share between threads.
+        std::function<qreal()> thinnestLine;
+    };
 
-    static void BeginFrame();
+    RasterItem();
+    ~RasterItem() override;
+
+    // Before the window synchronises, starts the drawings that its items will ask for; after, ends those left.
+    static void DrawFor(QQuickWindow& window, QObject& context);
     // Forgets the drawings that no item holds, but for the smallest.
     static void TrimCache();
+
+    // Paints a sketch as it is drawn for an item, the transform from the item's plane to the image's pixels
+    // included, in that many bands of rows on those workers. The pixels do not depend on the bands.
+    [[nodiscard]] static QImage Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands,
+                                      QThreadPool& workers);
 
 Q_SIGNALS:
     void sharpnessChanged();
@@ -30,6 +60,8 @@ Q_SIGNALS:
 protected:
     // A hidden item asks for no frame; it is drawn anew when it is shown.
     void Redraw();
+    // Whether shown or hidden: the drawing's size or layout has changed.
+    void Refresh();
 
     template <class Item>
     void RedrawOn(std::initializer_list<void (Item::*)()> changes) {
@@ -38,18 +70,31 @@ protected:
         }
     }
 
-    // The part of the item's plane that Paint draws on.
+    // The part of the item's plane that the sketch draws on.
     [[nodiscard]] virtual QRectF PaintedArea() const = 0;
-    // Everything that Paint depends on but the area; items that write the same get the same drawing.
+    // Everything that the sketch depends on but the area; items that write the same get the same drawing.
     virtual void DescribeLook(QDataStream& key) const = 0;
-    virtual void Paint(QPainter& painter) const = 0;
-    virtual void Finish(QImage& /*image*/) const {}
+    [[nodiscard]] virtual Sketch Capture() const = 0;
 
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    // What the item would show now: its place and scale, and the key of its drawing in the cache.
+    struct Look {
+        QRectF area;
+        qreal scale = 1;
+        QSize pixels;
+        QByteArray key;
+    };
+
+    [[nodiscard]] std::optional<Look> LookNow() const;
+    // Starts the drawings that the items which have changed since the last frame will ask for.
+    static void StartDrawings();
+    void StartDrawing(const Look& look) const;
+    [[nodiscard]] QImage Drawing(const Look& look) const;
+
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    [[nodiscard]] QImage Draw(const QByteArray& key, const QRectF& area, qreal scale) const;
     [[nodiscard]] QRectF FilledPart(QRectF whole) const;
 
     qreal sharpness = 1;

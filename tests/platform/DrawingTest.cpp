@@ -1,0 +1,173 @@
+#include "driver/TemporaryFolder.h"
+#include "platform/device/Folders.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/scene/qt/Node.h"
+#include "platform/scene/qt/PictureItem.h"
+#include "support/LogWatch.h"
+
+#include <QDirIterator>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace dishwave {
+namespace {
+
+using testing::SizeIs;
+
+// A piece of art as a picture draws it, at a scale, in that many bands.
+QImage DrawArt(const QString& file, QSizeF naturalSize, qreal scale, int bands) {
+    const QRectF area({}, naturalSize);
+    const QSize pixels = (naturalSize * scale).toSize();
+    const RasterItem::Sketch sketch{.paint = [&](QPainter& painter) { PictureItem::PaintArt(file, painter, area); }};
+    const QTransform transform = QTransform::fromScale(pixels.width() / area.width(), pixels.height() / area.height());
+    return RasterItem::Paint(sketch, pixels, transform, bands, *QThreadPool::globalInstance());
+}
+
+QSizeF NaturalSize(const QString& file) {
+    std::ifstream svg(file.toStdString());
+    std::string head;
+    std::getline(svg, head, '>');
+    const auto number = [&](const std::string& name) {
+        const std::size_t at = head.find(" " + name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(head.substr(at + name.size() + 3));
+    };
+    return {number("width"), number("height")};
+}
+
+// Lines of a pixel or less are drawn otherwise within a band, so a picture with any is drawn whole; every other
+// picture of the game looks the same drawn in bands.
+TEST(Drawings, ArtThatMayBeDrawnInBandsLooksTheSameInBands) {
+    constexpr qreal widestThinLine = 1.25;
+    const QString art = QString::fromStdString((ShippedAssets() / "art").string());
+    int banded = 0;
+    for (QDirIterator files(art, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const QSizeF size = NaturalSize(file);
+        // The largest pictures are those that are banded in the game, at about half their size.
+        if (size.width() * size.height() < 200'000) {
+            continue;
+        }
+        for (const qreal scale : {0.5, 1.0}) {
+            if (PictureItem::ThinnestLineOf(file) * scale > widestThinLine) {
+                ++banded;
+                EXPECT_EQ(DrawArt(file, size, scale, 1), DrawArt(file, size, scale, 5)) << file.toStdString() << scale;
+            }
+        }
+    }
+    EXPECT_GT(banded, 3);
+}
+
+TEST(Drawings, TheThinnestLineOfArtCountsItsTransformsAndUses) {
+    const driver::TemporaryFolder folder;
+    const std::pair<const char*, qreal> cases[] = {
+        {R"svg(<svg width="200" height="100" viewBox="0 0 400 200"><rect width="9" height="9"/></svg>)svg",
+         std::numeric_limits<qreal>::infinity()},
+        {R"svg(<svg width="200" height="100" viewBox="0 0 400 200"><path stroke="#000" stroke-width="4" d="M0 0L9 9"/>
+            <g transform="translate(5 5) scale(0.5 0.25)"><path stroke="#000" stroke-width="6" d="M0 0L9 9"/></g></svg>)svg",
+         0.75},
+        {R"svg(<svg width="100" height="100"><g stroke="#000"><rect width="9" height="9"/></g>
+            <rect stroke="none" stroke-width="0.1" width="9" height="9"/></svg>)svg",
+         1},
+        {R"svg(<svg width="100" height="100"><defs><path id="a" stroke="#000" stroke-width="8" d="M0 0L9 9"/></defs>
+            <use href="#a"/><g transform="rotate(30) scale(0.25)"><use href="#a"/></g></svg>)svg",
+         2},
+        {R"svg(<svg width="100" height="100"><path style="stroke:#000" d="M0 0L9 9"/></svg>)svg", 0},
+        {R"svg(<svg width="100" height="100"><g transform="skewX(20)"><path stroke="#000" d="M0 0L9 9"/></g></svg>)svg",
+         0},
+        {R"svg(<svg width="100" height="100"><path stroke="#000" d="M0 0L9 9"></svg>)svg", 0},
+    };
+    int made = 0;
+    for (const auto& [svg, thinnest] : cases) {
+        const std::filesystem::path file = folder.Path() / fmt::format("art{}.svg", ++made);
+        std::ofstream(file) << svg;
+        EXPECT_DOUBLE_EQ(PictureItem::ThinnestLineOf(QString::fromStdString(file.string())), thinnest) << svg;
+    }
+}
+
+TEST(Drawings, WhatIsLoggedWhilePaintingIsHeardOnceOnThePaintersThread) {
+    test::LogWatch log;
+    const RasterItem::Sketch sketch{.paint = [](QPainter& painter) {
+        painter.fillRect(0, 0, 4, 4, Qt::red);
+        Log::Fault("A band was painted badly.");
+    }};
+    QThreadPool workers;
+    workers.setMaxThreadCount(2);
+    static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8, workers));
+    EXPECT_THAT(log.TakeFaults(), SizeIs(8));
+}
+
+class Drawn : public testing::Test {
+protected:
+    Drawn() {
+        std::filesystem::create_directories(assets.Path() / "templates");
+        std::filesystem::create_directories(assets.Path() / "art");
+        // Large enough to be drawn in bands, with lines too wide to keep it whole.
+        std::ofstream(assets.Path() / "art" / "big.svg")
+            << R"svg(<svg width="1080" height="1920"><rect width="1080" height="1920" fill="#3060c0"/>)svg"
+            << R"svg(<circle cx="540" cy="960" r="400" fill="#fff" stroke="#000" stroke-width="20"/></svg>)svg";
+    }
+
+    Transform Make(const std::string& qml) {
+        const std::string name = fmt::format("Sample{}", ++made);
+        std::ofstream(assets.Path() / "templates" / (name + ".qml")) << "import QtQuick\nimport Engine\n" << qml;
+        return stage.LoadTemplate(name).Instantiate(stage.Canvas());
+    }
+
+    QImage Screen() {
+        const std::filesystem::path file = assets.Path() / "screen.png";
+        host.SaveScreenshot(file);
+        return QImage(QString::fromStdString(file.string()));
+    }
+
+    // Runs once, when the window next synchronises, after its drawings have started.
+    void WhenDrawingsHaveStarted(std::function<void()> action) {
+        auto* window = stage.Canvas().GetNode().item->window();
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(window, &QQuickWindow::beforeSynchronizing, [once, action = std::move(action)] {
+            QObject::disconnect(*once);
+            action();
+        });
+    }
+
+    test::LogWatch log;
+    driver::TemporaryFolder assets;
+    FrameLoop loop;
+    HeadlessHost host{loop, assets.Path(), {.width = 540, .height = 960}};
+    Stage& stage = host.GetStage();
+    int made = 0;
+};
+
+TEST_F(Drawn, AnItemShowsItsLatestLookThoughItChangedAfterItsDrawingStarted) {
+    const Transform plate = Make("PlateItem { width: 1080; height: 1920; topColor: 'red'; bottomColor: 'red' }");
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(Qt::red));
+
+    QQuickItem* item = plate.GetNode().item;
+    item->setProperty("topColor", QColor(Qt::green));
+    item->setProperty("bottomColor", QColor(Qt::green));
+    WhenDrawingsHaveStarted([item] {
+        item->setProperty("topColor", QColor(Qt::blue));
+        item->setProperty("bottomColor", QColor(Qt::blue));
+    });
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(Qt::blue));
+}
+
+TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
+    const Transform scene = Make(R"(Item {
+        width: 1080; height: 1920
+        Picture { source: "big"; width: 1080 }
+        Picture { source: "big"; width: 1080; mirrored: true }
+    })");
+    QList<QQuickItem*> pictures = scene.GetNode().item->childItems();
+    ASSERT_THAT(pictures, SizeIs(2));
+    // One goes once it has asked to be drawn, the other once its drawing has started.
+    delete pictures.takeFirst();
+    WhenDrawingsHaveStarted([picture = pictures.takeFirst()] { delete picture; });
+    const QImage screen = Screen();
+    EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+}
+
+} // namespace
+} // namespace dishwave
