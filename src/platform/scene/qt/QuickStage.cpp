@@ -135,6 +135,8 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
     engine.setIncubationController(&incubation);
     Listen(loop.Ending, [this] {
         DestroyDoomed();
+        std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
+        doomedNextFrame.clear();
         incubation.incubateFor(static_cast<int>(makingBudget.count()));
     });
 }
@@ -193,7 +195,8 @@ Task<> QuickStage::MakeScene(std::string name, EndsWith superseded, EndsWith /*w
     const Template next = co_await ReadTemplate("Scenes/" + name);
     // The old scene stays until the new one is whole, so that the screen never shows an empty canvas.
     const Transform made = co_await next.Make(Canvas(), superseded);
-    scene.Destroy();
+    // The frame in which the new scene first shows has its drawing to do; the old one's destruction waits for the next.
+    DoomNextFrame(scene);
     scene = made;
     scene.SetAsFirstSibling();
     UpdateLayout();
@@ -387,6 +390,13 @@ void QuickStage::Doom(Node& node) {
     }
 }
 
+void QuickStage::DoomNextFrame(const Transform& object) {
+    if (object.Exists() && !std::exchange(object.GetNode().isDoomed, true)) {
+        doomedNextFrame.push_back(object.GetNode().shared_from_this());
+        object.GetNode().item->setVisible(false);
+    }
+}
+
 void QuickStage::DestroyDoomed() {
     // By index: the last words of one view may doom another.
     for (std::size_t i = 0; i < doomed.size(); ++i) { // NOLINT(modernize-loop-convert)
@@ -416,6 +426,8 @@ void QuickStage::DestroyDoomed() {
 }
 
 void QuickStage::Clear() {
+    std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
+    doomedNextFrame.clear();
     for (const Transform& child : Canvas().Children()) {
         child.Destroy();
     }
@@ -425,9 +437,10 @@ void QuickStage::Clear() {
 
 std::vector<Transform> QuickStage::ObjectsWithViews() {
     const auto isDoomed = [this](const QQuickItem* item) {
-        return std::ranges::any_of(doomed, [item](const auto& node) {
+        const auto covers = [item](const auto& node) {
             return node->item != nullptr && (node->item == item || node->item->isAncestorOf(item));
-        });
+        };
+        return std::ranges::any_of(doomed, covers) || std::ranges::any_of(doomedNextFrame, covers);
     };
     std::vector<Transform> objects;
     for (const auto& node : views.Living()) {

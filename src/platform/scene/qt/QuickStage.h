@@ -76,6 +76,7 @@ private:
     Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
     void DestroyDoomed();
+    void DoomNextFrame(const Transform& object);
     void Forget(const QQuickItem* item);
 
     QQuickWindow& window;
@@ -85,6 +86,8 @@ private:
     std::map<std::string, Template> templates;
     ViewKeeper views;
     ViewKeeper::Nodes doomed;
+    // Gone from sight and from every search, but destroyed a frame later, in a frame of its own.
+    ViewKeeper::Nodes doomedNextFrame;
     QQuickItem canvas;
     Transform scene;
     PointerTracker pointer;
