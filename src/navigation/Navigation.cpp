@@ -86,6 +86,13 @@ Task<> Navigation::Open(std::shared_ptr<Window> window) {
 }
 
 void Navigation::CloseAll() {
+    // A popup whose view is still being made has not reached the history yet. It is the newest, and goes first, unmade.
+    for (const auto& window : Windows(spawnedPresenters.rbegin(), spawnedPresenters.rend())) {
+        if (window->route.entityType == NavigationEntityType::Popup && !window->request.dontDestroyOnSceneLoad &&
+            std::ranges::find(history, window) == history.end()) {
+            window->presenter->Close();
+        }
+    }
     for (const auto& window : Windows(history.rbegin(), history.rend())) {
         if (!window->request.dontDestroyOnSceneLoad) {
             window->presenter->Close();

@@ -6,17 +6,25 @@
 
 namespace dishwave::navigation {
 
-// Keeps one canvas for each popup layer, made with the first popup, above every scene.
+// Keeps one canvas for each popup layer, made with the first popup, above every scene. Over each lies a shield, shown
+// while a popup of that layer is being made.
 class PopupsViewsSpawner final : public IPopupsViewsSpawner, AssetLoaderBase {
 public:
     PopupsViewsSpawner(IAssetProvider& assetProvider, Stage& stage) : AssetLoaderBase(assetProvider), stage(stage) {}
 
 private:
-    Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer) override;
-    void SpawnRoot();
+    struct Layer {
+        Transform canvas;
+        Transform shield;
+        int making = 0;
+    };
+
+    Transform SpawnAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) override;
+    Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) override;
+    Layer& LayerOf(PopupLayer popupLayer);
 
     Stage& stage;
-    std::map<PopupLayer, Transform> popupsRoot;
+    std::map<PopupLayer, Layer> popupsRoot;
 };
 
 } // namespace dishwave::navigation

@@ -127,5 +127,34 @@ TEST_F(Windows, OneThatClosesWhileOpeningLeavesNothingBehind) {
     EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
 }
 
+TEST_F(Windows, ATapWhileAPopupIsBeingMadeReachesNothingBelowIt) {
+    // A window of the scene, below the popups' layers.
+    std::ignore = game.GetStage().LoadTemplate("Popups/ErrorOopsPopup").Instantiate(game.GetStage().Canvas());
+    game.Wait(1s);
+    const Transform button = game.FindTappable("okButton");
+    int clicks = 0;
+    Listen(Button(button).Clicked(), [&] { ++clicks; });
+
+    const Task<> opening = navigation.Navigate(sample);
+    EXPECT_TRUE(game.GetStage().IsMaking());
+    game.TapAt(button.Position());
+    game.Finish(opening);
+    EXPECT_EQ(clicks, 0);
+    game.Wait(1s);
+    EXPECT_FALSE(driver::IsWithin(game.FindTappable("okButton"), button));
+}
+
+TEST_F(Windows, OneClosedWhileItsViewIsBeingMadeLeavesNothingBehind) {
+    const Task<> opening = navigation.Navigate(sample);
+    game.Finish(navigation.Navigate(EmptyScene));
+    game.Wait(1s);
+    EXPECT_TRUE(opening.IsDone());
+    EXPECT_FALSE(game.IsOpen(sample.path));
+    EXPECT_FALSE(game.GetStage().IsMaking());
+    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
+    EXPECT_TRUE(game.GetStage().FindObjects("okButton").empty());
+    EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
+}
+
 } // namespace
 } // namespace dishwave::navigation

@@ -60,10 +60,24 @@ protected:
         stage.SetViewFactory([this](const std::string& name) { return services.ResolveShared<View>(name); });
     }
 
-    Transform Make(const std::string& qml) {
-        const std::string name = fmt::format("Sample{}", ++made);
+    // Returns the template's path.
+    std::string Write(const std::string& qml, std::string name = {}) {
+        if (name.empty()) {
+            name = fmt::format("Sample{}", ++made);
+        }
+        std::filesystem::create_directories((assets.Path() / "templates" / name).parent_path());
         std::ofstream(assets.Path() / "templates" / (name + ".qml")) << "import QtQuick\nimport Engine\n" << qml;
-        return stage.LoadTemplate(name).Instantiate(stage.Canvas());
+        return name;
+    }
+
+    Transform Make(const std::string& qml) { return stage.LoadTemplate(Write(qml)).Instantiate(stage.Canvas()); }
+
+    template <class T>
+    T Finish(const Task<T>& task) {
+        for (int frames = 0; !task.IsDone() && frames < 600; ++frames) {
+            host.Tick();
+        }
+        return task.Result();
     }
 
     void Pass(Seconds duration) {
@@ -103,6 +117,96 @@ TEST_F(Stages, AViewDestroyedInTheMiddleOfEverythingLeavesNothingRunning) {
 TEST_F(Stages, AMissingReferenceNamesTheTemplateAndTheField) {
     EXPECT_THAT([&] { Make(R"(Item { property string view: "ProbeView" })"); },
                 testing::ThrowsMessage<SceneError>(AllOf(HasSubstr("Sample1"), HasSubstr("\"part\" is missing"))));
+}
+
+// Big enough to take more than one frame's slice of making, and bound to its parent's size.
+constexpr auto bulky = R"(Item {
+    property string view: "ProbeView"
+    property Item part: part
+    anchors.fill: parent
+    Item { id: part; objectName: "part"; width: parent.width / 2; height: 100 }
+    Repeater { model: 400; Rectangle { width: 10; height: 2; color: index % 2 ? "red" : "blue" } }
+})";
+
+TEST_F(Stages, AnObjectMadeOverFramesAppearsWholeWithItsViewsStarted) {
+    const Transform shelf = Make("Item { width: 600; height: 300 }");
+    const Task<Transform> making = stage.LoadTemplate(Write(bulky)).Make(shelf);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_FALSE(making.IsDone());
+        EXPECT_TRUE(stage.IsMaking());
+        EXPECT_TRUE(stage.FindObjects("part").empty());
+        EXPECT_TRUE(journal.empty());
+        host.Tick();
+    }
+
+    const ViewRef<ProbeView> view(Finish(making));
+    EXPECT_FALSE(stage.IsMaking());
+    EXPECT_EQ(view->ViewObject().Parent(), shelf);
+    EXPECT_EQ(shelf.Children().size(), 1);
+    EXPECT_EQ(view->ViewObject().Size(), (Vec2{600, 300}));
+    EXPECT_EQ(view->part.Size().x, 300);
+    EXPECT_EQ(stage.FindObjects("part").size(), 1);
+    host.Tick();
+    EXPECT_THAT(journal, ElementsAre("created", "enabled", "started"));
+}
+
+TEST_F(Stages, AnObjectNoLongerWantedWhileBeingMadeLeavesNothingBehind) {
+    const Template bulkyOne = stage.LoadTemplate(Write(bulky));
+    const Transform kept = Make("Item { width: 600; height: 300 }");
+    const Transform doomed = Make("Item { width: 600; height: 300 }");
+    CancellationSource wanted;
+    const Task<Transform> unwanted = bulkyOne.Make(kept, wanted.Token());
+    const Task<Transform> orphan = bulkyOne.Make(doomed);
+    host.Tick();
+    wanted.Cancel();
+    doomed.Destroy();
+    Pass(0.5s);
+
+    EXPECT_TRUE(unwanted.IsCancelled());
+    EXPECT_TRUE(orphan.IsCancelled());
+    EXPECT_FALSE(stage.IsMaking());
+    EXPECT_TRUE(kept.Children().empty());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(stage.FindObjects("part").empty());
+}
+
+TEST_F(Stages, ASceneStaysUntilTheNextIsWholeAndTheLatestLoadWins) {
+    for (const char* name : {"First", "Second", "Third"}) {
+        Write(fmt::format(R"(Item {{ objectName: "{}"; anchors.fill: parent }})", name), std::string("Scenes/") + name);
+    }
+    Finish(stage.LoadScene("First"));
+    const Transform first = stage.Scene();
+    const Task<> superseded = stage.LoadScene("Second");
+    host.Tick();
+    const Task<> latest = stage.LoadScene("Third");
+    host.Tick();
+    EXPECT_EQ(stage.Scene(), first);
+    EXPECT_TRUE(first.IsActive());
+
+    Finish(latest);
+    EXPECT_TRUE(superseded.IsCancelled());
+    host.Tick();
+    EXPECT_FALSE(first.Exists());
+    EXPECT_EQ(stage.Scene().Name(), "Third");
+    EXPECT_EQ(stage.Canvas().Children().size(), 1);
+}
+
+TEST_F(Stages, ATemplateThatCannotBeReadOrMadeFailsWithAnErrorThatNamesIt) {
+    EXPECT_THAT([&] { std::ignore = stage.ReadTemplate("Nowhere").Result(); },
+                testing::ThrowsMessage<SceneError>(HasSubstr("There is no template Nowhere")));
+
+    const std::string broken = Write("Item { width: }");
+    EXPECT_THAT([&] { std::ignore = Finish(stage.ReadTemplate(broken)); },
+                testing::ThrowsMessage<SceneError>(AllOf(HasSubstr(broken), HasSubstr("broken"))));
+    EXPECT_FALSE(stage.IsMaking());
+
+    const std::string partless = Write(R"(Item { property string view: "ProbeView" })");
+    const Template read = Finish(stage.ReadTemplate(partless));
+    EXPECT_EQ(read, stage.LoadTemplate(partless));
+    EXPECT_THAT([&] { std::ignore = Finish(read.Make(stage.Canvas())); },
+                testing::ThrowsMessage<SceneError>(AllOf(HasSubstr(partless), HasSubstr("\"part\" is missing"))));
+    host.Tick();
+    EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
 TEST_F(Stages, MouseAndTouchScreenClickAndDragAlike) {

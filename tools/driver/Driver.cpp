@@ -143,11 +143,23 @@ void Driver::Tap(const Transform& object) {
     TapAt(object.Position());
 }
 
+void Driver::Shot(const std::filesystem::path& file) {
+    Settle();
+    Host().SaveScreenshot(file);
+}
+
+// Popups and scenes take a few frames to make. A player who sees one coming looks at it before touching again, and
+// a script that checks what a touch opened finds it open.
+void Driver::Settle() {
+    WaitFor([this] { return !GetStage().IsMaking(); }, "what is being made to appear");
+}
+
 // Down and up within one frame, so that a button that is still moving cannot slip from under the finger.
 void Driver::TapAt(Vec2 point) {
     Host().Press(point);
     Host().Release(point);
     Step();
+    Settle();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
@@ -159,6 +171,7 @@ void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
     }
     Host().Release(to);
     Step();
+    Settle();
 }
 
 } // namespace dishwave::driver

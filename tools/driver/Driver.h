@@ -62,7 +62,8 @@ public:
     void Drag(Vec2 from, Vec2 to, Seconds duration = 0.1s);
     void Monkey(Seconds duration);
 
-    void Shot(const std::filesystem::path& file) { Host().SaveScreenshot(file); }
+    // Once whatever is being made has appeared.
+    void Shot(const std::filesystem::path& file);
 
     // A service of the root, or of the module's container of that name.
     template <class T>
@@ -92,6 +93,7 @@ private:
     struct Run;
 
     void Start(UtcTime now);
+    void Settle();
     void Hear(const std::string& line);
     void ThrowOnFault();
 

@@ -6,18 +6,28 @@
 
 namespace dishwave::navigation {
 
-// Puts a popup's view on top of its layer, where it outlives scenes until somebody destroys it.
+// Puts a popup's view on top of its layer, where it outlives scenes until somebody destroys it. The view is made over
+// a few frames and appears whole; meanwhile no touch reaches what it will cover. A spawn whose token is cancelled
+// ends cancelled and leaves nothing behind.
 class IPopupsViewsSpawner {
 public:
     virtual ~IPopupsViewsSpawner() = default;
 
     template <class T>
-    Task<ViewRef<T>> InstantiatePopupAtTop(std::string popupPrefabPath, PopupLayer popupLayer) {
-        co_return ViewRef<T>(co_await Spawn(std::move(popupPrefabPath), popupLayer));
+    Task<ViewRef<T>> InstantiatePopupAtTop(std::string popupPrefabPath, PopupLayer popupLayer,
+                                           EndsWith whileWanted = {}) {
+        co_return ViewRef<T>(co_await Spawn(std::move(popupPrefabPath), popupLayer, std::move(whileWanted)));
+    }
+
+    // In the frame that asks, for what must show at once and is small enough to: the spinner of a request.
+    template <class T>
+    ViewRef<T> InstantiatePopupAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) {
+        return ViewRef<T>(SpawnAtOnce(popupPrefabPath, popupLayer));
     }
 
 private:
-    virtual Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer) = 0;
+    virtual Transform SpawnAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) = 0;
+    virtual Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) = 0;
 };
 
 } // namespace dishwave::navigation

@@ -16,7 +16,8 @@ Task<> PopupPresenterBase::AfterInit() {
     if (IsClosing()) {
         co_return;
     }
-    spawnedView = co_await popupsViewsSpawner->InstantiatePopupAtTop<PopupView>(PopupViewPrefabKey(), popupLayer);
+    spawnedView =
+        co_await popupsViewsSpawner->InstantiatePopupAtTop<PopupView>(PopupViewPrefabKey(), popupLayer, WhileOpen());
     Adopt(spawnedView);
     AfterSpawn();
     audioManager->PlaySound(OpeningSoundName());

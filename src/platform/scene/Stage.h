@@ -28,16 +28,22 @@ public:
     // The root of the current scene; the canvas before there is one.
     [[nodiscard]] virtual Transform Scene() = 0;
 
-    // Replaces the scene by the template "Scenes/<name>", two frames from now.
+    // Replaces the scene by the template "Scenes/<name>", made over the next frames while the old scene stays. The
+    // old one goes only once the new one is whole; a later call makes the earlier one end, cancelled and unmade.
     virtual Task<> LoadScene(std::string name) = 0;
     // By its path below assets/templates. Throws SceneError when it is missing or broken.
     virtual Template LoadTemplate(const std::string& path) = 0;
+    // The same, read off the frame thread the first time, for what is read while something moves. It shares the
+    // templates that LoadTemplate knows, and a missing template throws at once.
+    virtual Task<Template> ReadTemplate(std::string path) = 0;
     virtual void UnloadTemplate(const Template& loaded) = 0;
     // Lets go of pictures that have not been drawn for a while.
     virtual void ReleaseUnusedAssets() = 0;
 
     // Brings rows and columns up to date now; otherwise that happens once a frame.
     virtual void UpdateLayout() = 0;
+    // Whether templates are being read or objects made over frames, so that what is on the screen is not yet all.
+    [[nodiscard]] virtual bool IsMaking() const = 0;
 
     // The views of a kind, oldest first, hidden ones included.
     template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/ViewRef.h"
+#include "platform/tasks/Task.h"
 
 namespace dishwave::inline platform {
 
@@ -23,6 +24,11 @@ public:
     ViewRef<T> Instantiate(const Transform& parent) const {
         return ViewRef<T>(Instantiate(parent));
     }
+
+    // The same object, made a little each frame so that no frame spends long on it. It stays out of sight until it is
+    // whole, then takes its place under the parent and its views are made, as Instantiate does. When the token is
+    // cancelled, or the parent goes first, the task ends cancelled and leaves nothing behind.
+    [[nodiscard]] Task<Transform> Make(const Transform& parent, EndsWith whileWanted = {}) const;
 
 private:
     std::shared_ptr<const Source> source;

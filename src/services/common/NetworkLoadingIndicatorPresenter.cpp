@@ -18,7 +18,7 @@ CompletionSource<> NetworkLoadingIndicatorPresenter::RequestLoadingShowing(std::
 
 Task<> NetworkLoadingIndicatorPresenter::ShowWhileRequested(navigation::PopupLayer popupLayer) {
     const UtcTime loaderStartTime = clock.UtcNow();
-    const auto popupView = co_await spawner.InstantiatePopupAtTop<NetworkLoadingIndicatorView>(
+    const auto popupView = spawner.InstantiatePopupAtOnce<NetworkLoadingIndicatorView>(
         "NetworkLoadingIndicator/NetworkLoadingIndicatorPopup", popupLayer);
 
     co_await WaitUntil([this] { return std::ranges::all_of(sources, &Task<>::IsDone); });

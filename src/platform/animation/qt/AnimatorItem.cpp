@@ -81,6 +81,16 @@ void AnimatorItem::Enter(AnimatorState* state) {
     });
 }
 
+void AnimatorItem::Rewind() {
+    if (current != nullptr) {
+        time = {};
+        current->Show(time, current->loops);
+        if (!animating.IsActive()) {
+            animating = FrameLoop::Current().Animating.Subscribe([this](Seconds elapsed) { Advance(elapsed); });
+        }
+    }
+}
+
 void AnimatorItem::Advance(Seconds elapsed) {
     if (current == nullptr) {
         animating.Reset();

@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE void play(const QString& state) { Enter(StateNamed(state)); }
 
     void Enter(AnimatorState* state);
+    // Plays the current state again from its start, without leaving it: for an item that was made out of sight.
+    void Rewind();
     [[nodiscard]] AnimatorState* StateNamed(const QString& name) const;
     [[nodiscard]] AnimatorState* StateWithTrigger(const QString& trigger) const;
 

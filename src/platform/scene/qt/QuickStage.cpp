@@ -1,5 +1,6 @@
 #include "platform/scene/qt/QuickStage.h"
 
+#include "platform/animation/qt/AnimatorItem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/View.h"
 #include "platform/scene/qt/ItemTree.h"
@@ -7,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <malloc.h>
 
 namespace dishwave::inline platform {
@@ -18,6 +20,11 @@ constexpr QColor barColor(0x4a, 0x24, 0x18);
 // By then a closed window has left the screen, and the next has finished springing in.
 constexpr Seconds releaseDelay = 0.6s;
 constexpr auto stageProperty = "stage";
+// How long a frame may spend making objects over frames, and in how many frames an object is made: slices of the
+// budget, then the rest at once at the end of the last. Whatever the machine, an object appears in the frame after
+// those, so that a run plays the same from its seed however fast it is made.
+constexpr std::chrono::milliseconds makingBudget{4};
+constexpr int makingFrames = 3;
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     if (item.position().isNull() && !IsPositioner(parent)) {
@@ -25,13 +32,80 @@ void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     }
 }
 
+// Keeps an item the size of another.
+void FollowSize(QQuickItem& item, QQuickItem& model) {
+    item.setSize(model.size());
+    QObject::connect(&model, &QQuickItem::widthChanged, &item, [&item, &model] { item.setWidth(model.width()); });
+    QObject::connect(&model, &QQuickItem::heightChanged, &item, [&item, &model] { item.setHeight(model.height()); });
+}
+
+std::string Describe(const QList<QQmlError>& errors) {
+    std::string text;
+    for (const QQmlError& error : errors) {
+        text += (text.empty() ? "" : "\n") + error.toString().toStdString();
+    }
+    return text;
+}
+
 } // namespace
+
+// An object being made over frames. Until it is whole it stands under a hidden holder of its parent's size, so that
+// its bindings to the parent's size hold while nothing of it shows or takes a touch. Whatever of it is left when
+// this goes, or when the holder goes with the parent, goes too.
+class QuickStage::Making final : public QQmlIncubator {
+public:
+    explicit Making(QQuickItem& parent) : QQmlIncubator(Asynchronous), holder(new QQuickItem) {
+        holder->setVisible(false);
+        holder->setParentItem(&parent);
+        FollowSize(*holder, parent);
+        holderGone = QObject::connect(holder, &QObject::destroyed, [this] { Abandon(); });
+    }
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+    ~Making() override {
+        QObject::disconnect(holderGone);
+        Abandon();
+        delete holder.data();
+    }
+
+    // The whole object, which is now the caller's.
+    QObject* Take() {
+        isTaken = true;
+        return object();
+    }
+
+private:
+    void setInitialState(QObject* made) override {
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        if (auto* item = qobject_cast<QQuickItem*>(made)) {
+            item->setParentItem(holder);
+        }
+    }
+
+    void Abandon() {
+        if (isReady() && !isTaken) {
+            delete object();
+        }
+        clear();
+    }
+
+    QPointer<QQuickItem> holder;
+    QMetaObject::Connection holderGone;
+    bool isTaken = false;
+};
 
 Transform Template::Instantiate(const Transform& parent) const {
     if (!source || !source->component) {
         throw SceneError("An empty template was instantiated.");
     }
     return parent.GetNode().stage.Instantiate(*source, *parent.GetNode().item);
+}
+
+Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted) const {
+    if (!source || !source->component) {
+        throw SceneError("An empty template was made.");
+    }
+    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted));
 }
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
@@ -57,10 +131,18 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         pointer.Update();
         views.Update();
     });
-    Listen(loop.Ending, [this] { DestroyDoomed(); });
+    // After the doomed have gone, so that nothing is made for them.
+    engine.setIncubationController(&incubation);
+    Listen(loop.Ending, [this] {
+        DestroyDoomed();
+        std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
+        doomedNextFrame.clear();
+        incubation.incubateFor(static_cast<int>(makingBudget.count()));
+    });
 }
 
 QuickStage::~QuickStage() {
+    stageLifetime.Cancel();
     EndFlows();
     Clear();
 }
@@ -105,12 +187,17 @@ QPointF QuickStage::ToWindow(Vec2 inWorld) const {
 }
 
 Task<> QuickStage::LoadScene(std::string name) {
+    return MakeScene(std::move(name), sceneLoading.Restart(), stageLifetime.Token());
+}
+
+Task<> QuickStage::MakeScene(std::string name, EndsWith superseded, EndsWith /*whileStageLives*/) {
     co_await NextFrame();
-    const Template next = LoadTemplate("Scenes/" + name);
-    // Reading a template for the first time is as slow as making it, so the two take a frame each.
-    co_await NextFrame();
-    scene.Destroy();
-    scene = next.Instantiate(Canvas());
+    const Template next = co_await ReadTemplate("Scenes/" + name);
+    // The old scene stays until the new one is whole, so that the screen never shows an empty canvas.
+    const Transform made = co_await next.Make(Canvas(), superseded);
+    // The frame in which the new scene first shows has its drawing to do; the old one's destruction waits for the next.
+    DoomNextFrame(scene);
+    scene = made;
     scene.SetAsFirstSibling();
     UpdateLayout();
 }
@@ -119,11 +206,37 @@ Template QuickStage::LoadTemplate(const std::string& path) {
     if (const auto known = templates.find(path); known != templates.end()) {
         return known->second;
     }
+    auto component = std::make_unique<QQmlComponent>(&engine, TemplateFile(path));
+    return Keep(path, std::move(component));
+}
+
+Task<Template> QuickStage::ReadTemplate(std::string path) {
+    return ReadUntilReady(std::move(path), stageLifetime.Token());
+}
+
+Task<Template> QuickStage::ReadUntilReady(std::string path, EndsWith /*whileStageLives*/) {
+    if (const auto known = templates.find(path); known != templates.end()) {
+        co_return known->second;
+    }
+    // Qt reads and compiles it on its loader's thread meanwhile. A frame later it is known, since the load below
+    // waits for that thread when it has not finished yet: the frame in which a template is ready never depends on
+    // the machine's speed.
+    const QQmlComponent early(&engine, TemplateFile(path), QQmlComponent::Asynchronous);
+    ++reading;
+    const Finally counted([this] { --reading; });
+    co_await NextFrame();
+    co_return LoadTemplate(path);
+}
+
+QUrl QuickStage::TemplateFile(const std::string& path) const {
     const QString file = assetsFolder + "/templates/" + QString::fromStdString(path) + ".qml";
     if (!QFileInfo::exists(file)) {
         throw SceneError(fmt::format("There is no template {}.", path));
     }
-    auto component = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(file));
+    return QUrl::fromLocalFile(file);
+}
+
+Template QuickStage::Keep(const std::string& path, std::unique_ptr<QQmlComponent> component) {
     if (!component->isReady()) {
         throw SceneError(fmt::format("The template {} is broken: {}", path, component->errorString().toStdString()));
     }
@@ -172,11 +285,63 @@ Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& pa
     }
     made.release()->setParent(&parent);
     CentreUnlessPlaced(*item, parent);
+    return LaunchViews(source.name, *item);
+}
 
-    const Transform instance = HandleOf(*item);
+Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent,
+                                 EndsWith whileWanted) {
+    return MakeUntilWhole(std::move(source), std::move(parent), std::move(whileWanted), stageLifetime.Token());
+}
+
+Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent,
+                                           EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
+    QQmlComponent& component = *source->component;
+    Making incubator(*parent.GetNode().item);
+    ++making;
+    const Finally counted([this] { --making; });
+    QQmlContext* context = component.creationContext();
+    component.create(incubator, context != nullptr ? context : engine.rootContext());
+    for (int frame = 1; frame < makingFrames; ++frame) {
+        co_await NextFrame();
+    }
+    co_await EndOfFrame();
+    if (incubator.isLoading()) {
+        incubator.forceCompletion();
+    }
+    // It shows in the next frame, whose drawing then has the time that making took.
+    co_await NextFrame();
+    // A parent that went, or is going, took the holder and whatever was made under it.
+    if (incubator.isNull() || !parent.Exists() || parent.GetNode().isDoomed) {
+        throw Cancelled();
+    }
+    auto* item = qobject_cast<QQuickItem*>(incubator.isReady() ? incubator.object() : nullptr);
+    if (item == nullptr) {
+        throw SceneError(fmt::format("The template {} makes no item. {}", source->name, Describe(incubator.errors())));
+    }
+    incubator.Take();
+    QQuickItem& into = *parent.GetNode().item;
+    item->setParentItem(&into);
+    item->setParent(&into);
+    CentreUnlessPlaced(*item, into);
+    VisitBottomUp(*item, [](QQuickItem& part) {
+        // Their motion began out of sight, at a moment that depends on the machine: it begins now, where it is seen.
+        if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
+            animator->Rewind();
+        }
+        // A repeater made over frames makes its items after it has counted them, so what reads them by their count
+        // is asked again now that they are all there.
+        if (part.inherits("QQuickRepeater")) {
+            QMetaObject::invokeMethod(&part, "countChanged");
+        }
+    });
+    co_return LaunchViews(source->name, *item);
+}
+
+Transform QuickStage::LaunchViews(const std::string& name, QQuickItem& item) {
+    const Transform instance = HandleOf(item);
     instance.GetNode().isInstanceRoot = true;
     ViewKeeper::Nodes withViews;
-    VisitBottomUp(*item, [&](QQuickItem& part) {
+    VisitBottomUp(item, [&](QQuickItem& part) {
         if (!ViewKeeper::NameOfViewOn(part).isEmpty()) {
             withViews.push_back(HandleOf(part).GetNode().shared_from_this());
         }
@@ -185,7 +350,7 @@ Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& pa
         views.Launch(withViews);
     } catch (const std::exception& error) {
         instance.Destroy();
-        throw SceneError(fmt::format("In the template {}, {}", source.name, error.what()));
+        throw SceneError(fmt::format("In the template {}, {}", name, error.what()));
     }
     return instance;
 }
@@ -225,6 +390,13 @@ void QuickStage::Doom(Node& node) {
     }
 }
 
+void QuickStage::DoomNextFrame(const Transform& object) {
+    if (object.Exists() && !std::exchange(object.GetNode().isDoomed, true)) {
+        doomedNextFrame.push_back(object.GetNode().shared_from_this());
+        object.GetNode().item->setVisible(false);
+    }
+}
+
 void QuickStage::DestroyDoomed() {
     // By index: the last words of one view may doom another.
     for (std::size_t i = 0; i < doomed.size(); ++i) { // NOLINT(modernize-loop-convert)
@@ -254,6 +426,8 @@ void QuickStage::DestroyDoomed() {
 }
 
 void QuickStage::Clear() {
+    std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
+    doomedNextFrame.clear();
     for (const Transform& child : Canvas().Children()) {
         child.Destroy();
     }
@@ -263,9 +437,10 @@ void QuickStage::Clear() {
 
 std::vector<Transform> QuickStage::ObjectsWithViews() {
     const auto isDoomed = [this](const QQuickItem* item) {
-        return std::ranges::any_of(doomed, [item](const auto& node) {
+        const auto covers = [item](const auto& node) {
             return node->item != nullptr && (node->item == item || node->item->isAncestorOf(item));
-        });
+        };
+        return std::ranges::any_of(doomed, covers) || std::ranges::any_of(doomedNextFrame, covers);
     };
     std::vector<Transform> objects;
     for (const auto& node : views.Living()) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 
 #include <unordered_map>
@@ -38,15 +39,18 @@ public:
     [[nodiscard]] Transform Scene() override { return scene ? scene : Canvas(); }
     Task<> LoadScene(std::string name) override;
     Template LoadTemplate(const std::string& path) override;
+    Task<Template> ReadTemplate(std::string path) override;
     void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
+    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0; }
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;
     void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
     void Clear() override;
 
     Transform Instantiate(const Template::Source& source, QQuickItem& parent);
+    Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted);
     Transform HandleOf(QQuickItem& item);
     // The view on this item or the nearest one above it.
     [[nodiscard]] View* NearestView(const QQuickItem* item) const;
@@ -60,9 +64,19 @@ public:
     void FitCanvasToWindow();
 
 private:
+    class Making;
+
     std::vector<Transform> ObjectsWithViews() override;
+    Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
+    Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent,
+                                   EndsWith whileWanted, EndsWith whileStageLives);
+    Transform LaunchViews(const std::string& name, QQuickItem& item);
+    Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
+    [[nodiscard]] QUrl TemplateFile(const std::string& path) const;
+    Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
     void DestroyDoomed();
+    void DoomNextFrame(const Transform& object);
     void Forget(const QQuickItem* item);
 
     QQuickWindow& window;
@@ -72,10 +86,19 @@ private:
     std::map<std::string, Template> templates;
     ViewKeeper views;
     ViewKeeper::Nodes doomed;
+    // Gone from sight and from every search, but destroyed a frame later, in a frame of its own.
+    ViewKeeper::Nodes doomedNextFrame;
     QQuickItem canvas;
     Transform scene;
     PointerTracker pointer;
     CancellationSource pendingRelease;
+    // Gives objects made over frames a slice of each frame.
+    QQmlIncubationController incubation;
+    int reading = 0;
+    int making = 0;
+    CancellationSource sceneLoading;
+    // Ends what is still being made while the engine and the items still exist.
+    CancellationSource stageLifetime;
 };
 
 } // namespace dishwave::inline platform
