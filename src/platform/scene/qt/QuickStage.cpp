@@ -25,6 +25,8 @@ constexpr auto stageProperty = "stage";
 // those, so that a run plays the same from its seed however fast it is made.
 constexpr std::chrono::milliseconds makingBudget{4};
 constexpr int makingFrames = 3;
+// Qt's loader thread needs more than a frame for the board's template.
+constexpr int readingFrames = 2;
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     if (item.position().isNull() && !IsPositioner(parent)) {
@@ -218,13 +220,13 @@ Task<Template> QuickStage::ReadUntilReady(std::string path, EndsWith /*whileStag
     if (const auto known = templates.find(path); known != templates.end()) {
         co_return known->second;
     }
-    // Qt reads and compiles it on its loader's thread meanwhile. A frame later it is known, since the load below
+    // Qt reads and compiles it on its loader's thread meanwhile. A few frames later it is known, since the load below
     // waits for that thread when it has not finished yet: the frame in which a template is ready never depends on
     // the machine's speed.
     const QQmlComponent early(&engine, TemplateFile(path), QQmlComponent::Asynchronous);
     ++reading;
     const Finally counted([this] { --reading; });
-    co_await NextFrame();
+    co_await DelayFrames(readingFrames);
     co_return LoadTemplate(path);
 }
 
