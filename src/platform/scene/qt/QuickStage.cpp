@@ -133,12 +133,12 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         pointer.Update();
         views.Update();
     });
-    // After the doomed have gone, so that nothing is made for them.
     engine.setIncubationController(&incubation);
     Listen(loop.Ending, [this] {
         DestroyDoomed();
         std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
         doomedNextFrame.clear();
+        // After the doomed have gone, so that nothing is made for them.
         incubation.incubateFor(static_cast<int>(makingBudget.count()));
     });
 }
