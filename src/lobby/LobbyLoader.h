@@ -5,6 +5,8 @@
 #include "platform/scene/Stage.h"
 #include "platform/tasks/Waits.h"
 
+#include <algorithm>
+
 namespace dishwave::lobby {
 
 class LobbyLoader {
@@ -18,16 +20,34 @@ public:
         co_return stage.FindView<SceneView>();
     }
 
-    // Ends a frame after reading them. Reading a template for the first time is as slow as making it, and the two in
-    // one frame would stall the loading screen's animation.
+    // Ends once they are read, side by side, off the frame: reading a template for the first time is as slow as
+    // making it.
     Task<> ReadAhead(std::vector<std::string> paths) {
-        for (const std::string& path : paths) {
-            stage.LoadTemplate(path);
+        std::vector<Task<>> reads;
+        for (std::string& path : paths) {
+            reads.push_back(Read(std::move(path)));
         }
-        co_await NextFrame();
+        co_await WhenAll(std::move(reads));
+    }
+
+    // Makes an object over frames, so that the Create that asks for it next, under that parent, takes it at once. A
+    // restaurant is too big to be made within a frame.
+    Task<> MakeAhead(std::string path, Transform parent) {
+        const Template source = co_await stage.ReadTemplate(path);
+        const Transform made = co_await source.Make(parent);
+        std::erase_if(madeAhead, [](const MadeAhead& ready) { return !ready.object.Exists(); });
+        madeAhead.push_back({std::move(path), std::move(parent), made});
     }
 
     Transform Create(const std::string& path, const Transform& parent) {
+        const auto ready = std::ranges::find_if(madeAhead, [&](const MadeAhead& ready) {
+            return ready.path == path && ready.parent == parent && ready.object.Exists();
+        });
+        if (ready != madeAhead.end()) {
+            const Transform made = ready->object;
+            madeAhead.erase(ready);
+            return made;
+        }
         return stage.LoadTemplate(path).Instantiate(parent);
     }
 
@@ -37,7 +57,16 @@ public:
     }
 
 private:
+    struct MadeAhead {
+        std::string path;
+        Transform parent;
+        Transform object;
+    };
+
+    Task<> Read(std::string path) { co_await stage.ReadTemplate(std::move(path)); }
+
     Stage& stage;
+    std::vector<MadeAhead> madeAhead;
 };
 
 } // namespace dishwave::lobby

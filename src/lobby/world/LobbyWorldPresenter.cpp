@@ -53,6 +53,10 @@ void LobbyWorldPresenter::InjectTo(const ViewRef<LobbyView>& lobbyView) {
     LaunchVisitors();
 }
 
+Task<> LobbyWorldPresenter::MakeWorldAhead(const ViewRef<LobbyView>& lobbyView) {
+    return loader.MakeAhead(worldModel.WorldConfig.Value()->worldPrefab, lobbyView->worldRoot);
+}
+
 std::vector<std::string> LobbyWorldPresenter::TemplatesToReadAhead() const {
     std::vector<std::string> paths{worldModel.WorldConfig.Value()->worldPrefab};
     if (const Level* level = worldModel.GetCurrentLevel()) {

@@ -26,6 +26,8 @@ public:
     // The restaurant's, and the next level's visitor's: the first of a kind is slow to read, since it brings the parts
     // that the others share.
     [[nodiscard]] std::vector<std::string> TemplatesToReadAhead() const;
+    // The restaurant, made over frames under the lobby's root, which InjectTo then takes.
+    Task<> MakeWorldAhead(const ViewRef<LobbyView>& lobbyView);
 
     [[nodiscard]] const ViewRef<WorldView>& GetWorldView() const { return worldView; }
 
