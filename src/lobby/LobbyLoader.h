@@ -6,6 +6,7 @@
 #include "platform/tasks/Waits.h"
 
 #include <algorithm>
+#include "platform/log/Probe.h"
 
 namespace dishwave::lobby {
 
@@ -34,7 +35,7 @@ public:
     // restaurant is too big to be made within a frame.
     Task<> MakeAhead(std::string path, Transform parent) {
         const Template source = co_await stage.ReadTemplate(path);
-        const Transform made = co_await source.Make(parent);
+        const Transform made = co_await source.Make(parent, {}, Template::sceneFrames);
         std::erase_if(madeAhead, [](const MadeAhead& ready) { return !ready.object.Exists(); });
         madeAhead.push_back({std::move(path), std::move(parent), made});
     }
@@ -48,6 +49,7 @@ public:
             madeAhead.erase(ready);
             return made;
         }
+        ProbeScope p("lobby-create");
         return stage.LoadTemplate(path).Instantiate(parent);
     }
 

@@ -25,10 +25,16 @@ public:
         return ViewRef<T>(Instantiate(parent));
     }
 
+    // In how many frames Make makes an object. A popup should open soon after it is asked for; a scene, or what is
+    // made behind a loading screen, may take longer, so that each of its frames costs less.
+    static constexpr int popupFrames = 3;
+    static constexpr int sceneFrames = 8;
+
     // The same object, made a little each frame so that no frame spends long on it. It stays out of sight until it is
     // whole, then takes its place under the parent and its views are made, as Instantiate does. When the token is
     // cancelled, or the parent goes first, the task ends cancelled and leaves nothing behind.
-    [[nodiscard]] Task<Transform> Make(const Transform& parent, EndsWith whileWanted = {}) const;
+    [[nodiscard]] Task<Transform> Make(const Transform& parent, EndsWith whileWanted = {},
+                                       int frames = popupFrames) const;
 
 private:
     std::shared_ptr<const Source> source;

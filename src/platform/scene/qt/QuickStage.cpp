@@ -20,11 +20,10 @@ constexpr QColor barColor(0x4a, 0x24, 0x18);
 // By then a closed window has left the screen, and the next has finished springing in.
 constexpr Seconds releaseDelay = 0.6s;
 constexpr auto stageProperty = "stage";
-// How long a frame may spend making objects over frames, and in how many frames an object is made: slices of the
-// budget, then the rest at once at the end of the last. Whatever the machine, an object appears in the frame after
-// those, so that a run plays the same from its seed however fast it is made.
+// How long a frame may spend making objects over frames. An object is made in slices of the budget over the frames
+// that its maker gives it, then the rest at once at the end of the last. Whatever the machine, it appears in the frame
+// after those, so that a run plays the same from its seed however fast it is made.
 constexpr std::chrono::milliseconds makingBudget{4};
-constexpr int makingFrames = 3;
 // Qt's loader thread needs more than a frame for the board's template.
 constexpr int readingFrames = 2;
 
@@ -103,11 +102,11 @@ Transform Template::Instantiate(const Transform& parent) const {
     return parent.GetNode().stage.Instantiate(*source, *parent.GetNode().item);
 }
 
-Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted) const {
+Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, int frames) const {
     if (!source || !source->component) {
         throw SceneError("An empty template was made.");
     }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted));
+    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames);
 }
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
@@ -196,7 +195,7 @@ Task<> QuickStage::MakeScene(std::string name, EndsWith superseded, EndsWith /*w
     co_await NextFrame();
     const Template next = co_await ReadTemplate("Scenes/" + name);
     // The old scene stays until the new one is whole, so that the screen never shows an empty canvas.
-    const Transform made = co_await next.Make(Canvas(), superseded);
+    const Transform made = co_await next.Make(Canvas(), superseded, Template::sceneFrames);
     // The frame in which the new scene first shows has its drawing to do; the old one's destruction waits for the next.
     DoomNextFrame(scene);
     scene = made;
@@ -291,19 +290,19 @@ Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& pa
 }
 
 Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent,
-                                 EndsWith whileWanted) {
-    return MakeUntilWhole(std::move(source), std::move(parent), std::move(whileWanted), stageLifetime.Token());
+                                 EndsWith whileWanted, int frames) {
+    return MakeUntilWhole(std::move(source), std::move(parent), frames, std::move(whileWanted), stageLifetime.Token());
 }
 
 Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent,
-                                           EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
+                                           int frames, EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
     QQmlComponent& component = *source->component;
     Making incubator(*parent.GetNode().item);
     ++making;
     const Finally counted([this] { --making; });
     QQmlContext* context = component.creationContext();
     component.create(incubator, context != nullptr ? context : engine.rootContext());
-    for (int frame = 1; frame < makingFrames; ++frame) {
+    for (int frame = 1; frame < frames; ++frame) {
         co_await NextFrame();
     }
     co_await EndOfFrame();

@@ -50,7 +50,8 @@ public:
     void Clear() override;
 
     Transform Instantiate(const Template::Source& source, QQuickItem& parent);
-    Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted);
+    Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
+                         int frames);
     Transform HandleOf(QQuickItem& item);
     // The view on this item or the nearest one above it.
     [[nodiscard]] View* NearestView(const QQuickItem* item) const;
@@ -68,7 +69,7 @@ private:
 
     std::vector<Transform> ObjectsWithViews() override;
     Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
-    Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent,
+    Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
                                    EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
     Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
