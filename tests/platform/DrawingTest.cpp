@@ -7,7 +7,6 @@
 
 #include <QDirIterator>
 #include <QQuickWindow>
-#include <QThreadPool>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -23,7 +22,7 @@ QImage DrawArt(const QString& file, QSizeF naturalSize, qreal scale, int bands) 
     const QSize pixels = (naturalSize * scale).toSize();
     const RasterItem::Sketch sketch{.paint = [&](QPainter& painter) { PictureItem::PaintArt(file, painter, area); }};
     const QTransform transform = QTransform::fromScale(pixels.width() / area.width(), pixels.height() / area.height());
-    return RasterItem::Paint(sketch, pixels, transform, bands, *QThreadPool::globalInstance());
+    return RasterItem::Paint(sketch, pixels, transform, bands);
 }
 
 QSizeF NaturalSize(const QString& file) {
@@ -93,9 +92,7 @@ TEST(Drawings, WhatIsLoggedWhilePaintingIsHeardOnceOnThePaintersThread) {
         painter.fillRect(0, 0, 4, 4, Qt::red);
         Log::Fault("A band was painted badly.");
     }};
-    QThreadPool workers;
-    workers.setMaxThreadCount(2);
-    static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8, workers));
+    static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8));
     EXPECT_THAT(log.TakeFaults(), SizeIs(8));
 }
 

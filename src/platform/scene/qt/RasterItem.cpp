@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -24,6 +25,11 @@ constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 // Each band reads its art anew, so a band much smaller costs more than it saves.
 constexpr int bandPixels = 96 * 1024;
 constexpr int mostBands = 8;
+// A frame waits this long at most for its drawings, from the moment that it starts them. A drawing that takes longer
+// is shown a frame or a few later, and meanwhile its item looks as it did: the game goes on while a worker paints it.
+constexpr Seconds longestWait = 8ms;
+std::chrono::steady_clock::time_point waitedUntil;
+
 // Lines up to a pixel wide are drawn otherwise within a band; this leaves room for the rounding of transforms.
 constexpr qreal widestThinLine = 1.25;
 
@@ -32,10 +38,54 @@ QCache<QByteArray, QImage>& Cache() {
     return cache;
 }
 
-// Qt's own pool: Qt paints in place on its threads, where on any other it would hand parts of each large fill to
-// them, which costs more than it saves at our sizes.
-QThreadPool& Workers() {
-    return *QThreadPool::globalInstance();
+// The bands waiting to be painted, and the few workers that paint them. The workers are threads of Qt's own pool, on
+// which Qt paints in place, where on any other it would hand parts of each large fill to that pool, which costs more
+// than it saves at our sizes. They are few, since each thread keeps memory of its own once it has painted.
+class Workshop {
+public:
+    void Start(QRunnable& band) {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(&band);
+        if (working < mostWorkers) {
+            ++working;
+            QThreadPool::globalInstance()->start([this] { Work(); });
+        }
+    }
+
+    // Whether the band was taken back before a worker began it.
+    bool TryTake(QRunnable& band) {
+        const std::scoped_lock lock(mutex);
+        return std::erase(waiting, &band) > 0;
+    }
+
+private:
+    static constexpr int mostWorkers = 4;
+
+    void Work() {
+        for (;;) {
+            QRunnable* band = nullptr;
+            {
+                const std::scoped_lock lock(mutex);
+                if (waiting.empty()) {
+                    --working;
+                    return;
+                }
+                band = waiting.front();
+                waiting.pop_front();
+            }
+            band->run();
+        }
+    }
+
+    std::mutex mutex;
+    std::deque<QRunnable*> waiting;
+    int working = 0;
+};
+
+Workshop& Workers() {
+    // Never destroyed, as its workers may still be on their way out.
+    static auto* workshop = new Workshop();
+    return *workshop;
 }
 
 bool IsOpaque(const QImage& image) {
@@ -69,18 +119,24 @@ public:
 
     ~Painting() { Take(); }
 
-    void Start(QThreadPool& workers) {
-        this->workers = &workers;
+    void Start() {
+        isStarted = true;
         for (const auto& band : bands) {
-            workers.start(band.get());
+            Workers().Start(*band);
         }
+    }
+
+    // Whether it is painted by then: waits until then at most, and paints nothing itself.
+    bool IsPaintedBy(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex);
+        return finished.wait_until(lock, deadline, [this] { return isPainted; });
     }
 
     // Paints the bands that no worker has begun, and waits for the others.
     QImage Take() {
         if (!isTaken) {
             for (const auto& band : bands) {
-                if (workers == nullptr || workers->tryTake(band.get())) {
+                if (!isStarted || Workers().TryTake(*band)) {
                     band->run();
                 }
             }
@@ -152,7 +208,7 @@ private:
     QImage image;
     uchar* bits = nullptr;
     std::vector<std::unique_ptr<Band>> bands;
-    QThreadPool* workers = nullptr;
+    bool isStarted = false;
     std::thread::id owner = std::this_thread::get_id();
     std::atomic<int> unpainted;
     std::mutex mutex;
@@ -171,13 +227,14 @@ QTransform PlaneToPixels(const QRectF& area, QSize pixels) {
         .translate(-area.left(), -area.top());
 }
 
-// Items that have changed since the window last synchronised, and the drawings started for them.
+// Items that have changed since the window last synchronised.
 QSet<const RasterItem*>& Changed() {
     // Never destroyed: an item may outlive the program's statics.
     static auto* items = new QSet<const RasterItem*>();
     return *items;
 }
 
+// The drawings on their way, by their keys in the cache.
 QHash<QByteArray, std::shared_ptr<Painting>>& Started() {
     static auto* paintings = new QHash<QByteArray, std::shared_ptr<Painting>>();
     return *paintings;
@@ -213,8 +270,13 @@ void RasterItem::Refresh() {
 void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, &RasterItem::StartDrawings);
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &context, [] {
-        for (auto painting = Started().begin(); painting != Started().end(); painting = Started().erase(painting)) {
-            Keep(painting.key(), painting.value()->Take());
+        for (auto painting = Started().begin(); painting != Started().end();) {
+            if (painting.value()->IsPaintedBy({})) {
+                Keep(painting.key(), painting.value()->Take());
+                painting = Started().erase(painting);
+            } else {
+                ++painting;
+            }
         }
     });
 }
@@ -227,10 +289,9 @@ void RasterItem::TrimCache() {
     }
 }
 
-QImage RasterItem::Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands,
-                         QThreadPool& workers) {
+QImage RasterItem::Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands) {
     Painting painting(sketch, pixels, transform, std::clamp(bands, 1, pixels.height()));
-    painting.Start(workers);
+    painting.Start();
     return painting.Take();
 }
 
@@ -266,6 +327,7 @@ std::optional<RasterItem::Look> RasterItem::LookNow() const {
 }
 
 void RasterItem::StartDrawings() {
+    waitedUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(longestWait);
     // Polished by now, so the sizes are final; the largest drawings start first, since they end last.
     std::vector<std::pair<const RasterItem*, Look>> wanted;
     for (const RasterItem* item : std::exchange(Changed(), {})) {
@@ -294,18 +356,23 @@ void RasterItem::StartDrawing(const Look& look) const {
     }
     auto painting =
         std::make_shared<Painting>(std::move(sketch), look.pixels, PlaneToPixels(look.area, look.pixels), bands);
-    painting->Start(Workers());
+    painting->Start();
     Started().insert(look.key, std::move(painting));
 }
 
-QImage RasterItem::Drawing(const Look& look) const {
+std::optional<QImage> RasterItem::Drawing(const Look& look) const {
     if (const QImage* known = Cache().object(look.key)) {
         return *known;
     }
     if (!Started().contains(look.key)) {
         StartDrawing(look);
     }
-    const QImage image = Started().take(look.key)->Take();
+    const std::shared_ptr<Painting> painting = Started().value(look.key);
+    if (!painting->IsPaintedBy(waitedUntil)) {
+        return std::nullopt;
+    }
+    Started().remove(look.key);
+    const QImage image = painting->Take();
     Keep(look.key, image);
     return image;
 }
@@ -320,16 +387,24 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
 
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (node == nullptr) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
         shownKey.clear();
     }
-    if (std::exchange(shownKey, look->key) != look->key) {
-        const QImage image = Drawing(*look);
+    if (look->key != shownKey) {
+        const std::optional<QImage> image = Drawing(*look);
+        if (!image) {
+            // Asks again in the next frame; the screenshot, too, waits for that.
+            QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+            return oldNode;
+        }
+        if (node == nullptr) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Linear);
+        }
         const auto options =
-            image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
-        node->setTexture(window()->createTextureFromImage(image, options));
+            image->hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
+        node->setTexture(window()->createTextureFromImage(*image, options));
+        shownKey = look->key;
     }
     node->setRect(FilledPart({look->area.topLeft(), QSizeF(look->pixels) / look->scale}));
     node->setSourceRect(FilledPart({{}, QSizeF(look->pixels)}));

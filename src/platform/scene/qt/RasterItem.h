@@ -3,7 +3,8 @@
 //
 // The drawings that a frame needs anew are painted side by side on worker threads, from copies of what they show,
 // while the window synchronises; a large one is split into bands that are painted side by side too. An item takes
-// its drawing when the scene graph asks for it, waiting for it if it must, so that every frame shows everything whole.
+// its drawing when the scene graph asks for it, waiting for it a few milliseconds at most: what takes longer is shown
+// in a later frame, and the game goes on meanwhile.
 #pragma once
 
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <functional>
 
 class QQuickWindow;
-class QThreadPool;
 
 namespace dishwave::inline platform {
 
@@ -42,15 +42,14 @@ public:
     RasterItem();
     ~RasterItem() override;
 
-    // Before the window synchronises, starts the drawings that its items will ask for; after, ends those left.
+    // Before the window synchronises, starts the drawings that its items will ask for; after, keeps those done.
     static void DrawFor(QQuickWindow& window, QObject& context);
     // Forgets the drawings that no item holds, but for the smallest.
     static void TrimCache();
 
     // Paints a sketch as it is drawn for an item, the transform from the item's plane to the image's pixels
-    // included, in that many bands of rows on those workers. The pixels do not depend on the bands.
-    [[nodiscard]] static QImage Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands,
-                                      QThreadPool& workers);
+    // included, in that many bands of rows. The pixels do not depend on the bands.
+    [[nodiscard]] static QImage Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands);
 
 Q_SIGNALS:
     void sharpnessChanged();
@@ -92,7 +91,8 @@ private:
     // Starts the drawings that the items which have changed since the last frame will ask for.
     static void StartDrawings();
     void StartDrawing(const Look& look) const;
-    [[nodiscard]] QImage Drawing(const Look& look) const;
+    // Unless it is still being painted when the frame has waited long enough.
+    [[nodiscard]] std::optional<QImage> Drawing(const Look& look) const;
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     [[nodiscard]] QRectF FilledPart(QRectF whole) const;
