@@ -6,7 +6,6 @@
 #include "platform/tasks/Waits.h"
 
 #include <algorithm>
-#include "platform/log/Probe.h"
 
 namespace dishwave::lobby {
 
@@ -49,7 +48,6 @@ public:
             madeAhead.erase(ready);
             return made;
         }
-        ProbeScope p("lobby-create");
         return stage.LoadTemplate(path).Instantiate(parent);
     }
 
