@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <malloc.h>
 
 // Qt 6.4 hands every few hundred spans of a fill to a thread pool, which at our sizes costs more than the painting:
 // it doubles a frame's time on the software renderer. There is no switch for it, but Qt paints in place on a thread
@@ -52,6 +53,10 @@ void StartQt() {
     }
     // One thread: the scene graph draws between two frames of the game.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Pictures are painted on worker threads and let go on this one. With an arena of the allocator for each thread,
+    // what they let go stays in the workers' arenas, and the game grew by 3% more over a campaign; one arena keeps it
+    // flat, and the workers seldom allocate at once.
+    mallopt(M_ARENA_MAX, 1);
     // Qt 6.4 can crash on a template cached before the kit changed, and compiling ours takes no time to speak of.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);

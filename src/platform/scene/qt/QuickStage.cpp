@@ -289,13 +289,13 @@ Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& pa
     return LaunchViews(source.name, *item);
 }
 
-Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent,
-                                 EndsWith whileWanted, int frames) {
+Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
+                                 int frames) {
     return MakeUntilWhole(std::move(source), std::move(parent), frames, std::move(whileWanted), stageLifetime.Token());
 }
 
-Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent,
-                                           int frames, EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
+Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
+                                           EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
     QQmlComponent& component = *source->component;
     Making incubator(*parent.GetNode().item);
     ++making;
