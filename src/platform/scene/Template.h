@@ -28,7 +28,7 @@ public:
     // In how many frames Make makes an object. A popup should open soon after it is asked for; a scene, or what is
     // made behind a loading screen, may take longer, so that each of its frames costs less.
     static constexpr int popupFrames = 3;
-    static constexpr int sceneFrames = 8;
+    static constexpr int sceneFrames = 5;
 
     // The same object, made a little each frame so that no frame spends long on it. It stays out of sight until it is
     // whole, then takes its place under the parent and its views are made, as Instantiate does. When the token is
