@@ -3,6 +3,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/scene/qt/Node.h"
 #include "platform/scene/qt/PictureItem.h"
+#include "platform/scene/qt/RasterItem.h"
+#include "platform/tasks/Cancellation.h"
 #include "support/LogWatch.h"
 
 #include <QDirIterator>
@@ -10,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 namespace dishwave {
 namespace {
@@ -107,10 +110,18 @@ protected:
             << R"svg(<circle cx="540" cy="960" r="400" fill="#fff" stroke="#000" stroke-width="20"/></svg>)svg";
     }
 
-    Transform Make(const std::string& qml) {
+    Template Write(const std::string& qml) {
         const std::string name = fmt::format("Sample{}", ++made);
         std::ofstream(assets.Path() / "templates" / (name + ".qml")) << "import QtQuick\nimport Engine\n" << qml;
-        return stage.LoadTemplate(name).Instantiate(stage.Canvas());
+        return stage.LoadTemplate(name);
+    }
+
+    Transform Make(const std::string& qml) { return Write(qml).Instantiate(stage.Canvas()); }
+
+    // A frame, drawn as a window draws it.
+    void Step() {
+        host.Tick();
+        host.Draw();
     }
 
     QImage Screen() {
@@ -164,6 +175,59 @@ TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     WhenDrawingsHaveStarted([picture = pictures.takeFirst()] { delete picture; });
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+}
+
+// Out of sight a binding may still read that it is hidden: what shows must be what it reads once shown. Drawings
+// are kept between tests, so each test gives its pictures a width of its own.
+std::string MadeOutOfSight(int pictureWidth) {
+    return fmt::format(R"(Item {{
+    width: 1080; height: 1920
+    Picture {{ source: "big"; width: {} }}
+    PlateItem {{
+        id: plate
+        y: 1400; width: 1080; height: 300
+        topColor: plate.visible ? "green" : "red"; bottomColor: topColor
+    }}
+    Item {{ visible: false; Picture {{ source: "big"; width: 1080; mirrored: true }} }}
+}})",
+                       pictureWidth);
+}
+
+TEST_F(Drawn, WhatIsMadeOutOfSightIsDrawnAheadAndShowsAsIfMadeAtOnce) {
+    const std::string qml = MadeOutOfSight(1000);
+    const Task<Transform> making = Write(qml).Make(stage.Canvas());
+    // Once it is whole, and still hidden, what it will show is on its way.
+    while (!making.IsDone() && RasterItem::DrawingsUnderWay() == 0) {
+        Step();
+    }
+    ASSERT_FALSE(making.IsDone());
+    while (!making.IsDone()) {
+        Step();
+    }
+    const QImage drawnAhead = Screen();
+    EXPECT_EQ(drawnAhead.pixelColor(270, 1550 / 2), QColor("green"));
+
+    making.Result().Destroy();
+    host.Tick();
+    Make(qml);
+    EXPECT_EQ(Screen(), drawnAhead);
+}
+
+TEST_F(Drawn, WhatIsAbandonedWhileMadeLeavesNoDrawingUnderWay) {
+    CancellationSource wanted;
+    const Task<Transform> making = Write(MadeOutOfSight(900)).Make(stage.Canvas(), wanted.Token());
+    while (!making.IsDone() && RasterItem::DrawingsUnderWay() == 0) {
+        Step();
+    }
+    ASSERT_FALSE(making.IsDone());
+    wanted.Cancel();
+    for (int frame = 0; frame < 30 && RasterItem::DrawingsUnderWay() > 0; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(making.IsCancelled());
+    EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
+    EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
 } // namespace

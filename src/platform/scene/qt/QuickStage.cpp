@@ -55,7 +55,7 @@ std::string Describe(const QList<QQmlError>& errors) {
 // this goes, or when the holder goes with the parent, goes too.
 class QuickStage::Making final : public QQmlIncubator {
 public:
-    explicit Making(QQuickItem& parent) : QQmlIncubator(Asynchronous), holder(new QQuickItem) {
+    explicit Making(QQuickItem& parent) : QQmlIncubator(Asynchronous), holder(new QQuickItem), holderAddress(holder) {
         holder->setVisible(false);
         holder->setParentItem(&parent);
         FollowSize(*holder, parent);
@@ -72,10 +72,18 @@ public:
     // The whole object, which is now the caller's.
     QObject* Take() {
         isTaken = true;
+        RasterItem::StopDrawingAhead(std::exchange(holderAddress, nullptr), true);
         return object();
     }
 
 private:
+    // Whole, though still out of sight: its drawings can start.
+    void statusChanged(Status status) override {
+        if (status == Ready && holder != nullptr) {
+            RasterItem::DrawAhead(*holder);
+        }
+    }
+
     void setInitialState(QObject* made) override {
         QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
         if (auto* item = qobject_cast<QQuickItem*>(made)) {
@@ -84,6 +92,9 @@ private:
     }
 
     void Abandon() {
+        if (holderAddress != nullptr) {
+            RasterItem::StopDrawingAhead(std::exchange(holderAddress, nullptr), false);
+        }
         if (isReady() && !isTaken) {
             delete object();
         }
@@ -91,6 +102,9 @@ private:
     }
 
     QPointer<QQuickItem> holder;
+    // Which names it among the holders drawn ahead, even while it goes, until it is told once that it has shown or
+    // has been abandoned.
+    const QQuickItem* holderAddress;
     QMetaObject::Connection holderGone;
     bool isTaken = false;
 };

@@ -4,10 +4,12 @@
 #include "platform/scene/qt/QuickStage.h"
 
 #include <QCache>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <private/qquickitem_p.h>
 
 #include <condition_variable>
 #include <cstring>
@@ -126,6 +128,17 @@ public:
         }
     }
 
+    // Takes back the bands that no worker has begun: the drawing is no longer wanted, and is done once the bands
+    // begun are.
+    void Cancel() {
+        isCancelled = true;
+        for (const auto& band : bands) {
+            if (isStarted && Workers().TryTake(*band)) {
+                BandDone();
+            }
+        }
+    }
+
     // Whether it is painted by then: waits until then at most, and paints nothing itself.
     bool IsPaintedBy(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex);
@@ -189,12 +202,17 @@ private:
             painter.setTransform(transform);
             sketch.paint(painter);
         }
-        // The last band finishes the drawing.
+        BandDone();
+    }
+
+    // The last band finishes the drawing, unless it is no longer wanted.
+    void BandDone() {
         if (unpainted.fetch_sub(1) == 1) {
-            if (sketch.finish) {
+            const bool isWhole = !isCancelled;
+            if (isWhole && sketch.finish) {
                 sketch.finish(image);
             }
-            if (IsOpaque(image)) {
+            if (isWhole && IsOpaque(image)) {
                 image.reinterpretAsFormat(QImage::Format_RGB32);
             }
             const std::scoped_lock lock(mutex);
@@ -211,6 +229,7 @@ private:
     bool isStarted = false;
     std::thread::id owner = std::this_thread::get_id();
     std::atomic<int> unpainted;
+    std::atomic<bool> isCancelled = false;
     std::mutex mutex;
     std::condition_variable finished;
     bool isPainted = false;
@@ -244,6 +263,36 @@ void Keep(const QByteArray& key, const QImage& image) {
     Cache().insert(key, new QImage(image), image.sizeInBytes());
 }
 
+// Objects made out of sight, by their holders, and the drawings started ahead for each.
+struct Ahead {
+    QPointer<QQuickItem> holder;
+    QList<QByteArray> keys;
+};
+
+QHash<const QQuickItem*, Ahead>& DrawnAhead() {
+    static auto* ahead = new QHash<const QQuickItem*, Ahead>();
+    return *ahead;
+}
+
+// Drawings no longer wanted, kept until the bands that workers have begun are done.
+std::vector<std::shared_ptr<Painting>>& Dropped() {
+    static auto* dropped = new std::vector<std::shared_ptr<Painting>>();
+    return *dropped;
+}
+
+// Each item below that shows once the item does: the hidden ones are passed over with all that is under them.
+template <class Visit>
+void VisitDrawn(const QQuickItem& item, const Visit& visit) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (QQuickItemPrivate::get(child)->explicitVisible) {
+            if (const auto* drawn = qobject_cast<const RasterItem*>(child)) {
+                visit(*drawn);
+            }
+            VisitDrawn(*child, visit);
+        }
+    }
+}
+
 } // namespace
 
 RasterItem::RasterItem() {
@@ -270,6 +319,7 @@ void RasterItem::Refresh() {
 void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, &RasterItem::StartDrawings);
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &context, [] {
+        std::erase_if(Dropped(), [](const auto& painting) { return painting->IsPaintedBy({}); });
         for (auto painting = Started().begin(); painting != Started().end();) {
             if (painting.value()->IsPaintedBy({})) {
                 Keep(painting.key(), painting.value()->Take());
@@ -279,6 +329,29 @@ void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
             }
         }
     });
+}
+
+void RasterItem::DrawAhead(QQuickItem& holder) {
+    DrawnAhead()[&holder].holder = &holder;
+}
+
+void RasterItem::StopDrawingAhead(const QQuickItem* holder, bool isShown) {
+    const Ahead ahead = DrawnAhead().take(holder);
+    if (isShown) {
+        return;
+    }
+    for (const QByteArray& key : ahead.keys) {
+        if (const std::shared_ptr<Painting> painting = Started().take(key)) {
+            painting->Cancel();
+            Dropped().push_back(painting);
+        } else if (const QImage* image = Cache().object(key); image != nullptr && image->isDetached()) {
+            Cache().remove(key);
+        }
+    }
+}
+
+int RasterItem::DrawingsUnderWay() {
+    return static_cast<int>(Started().size() + Dropped().size());
 }
 
 void RasterItem::TrimCache() {
@@ -309,9 +382,9 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
-std::optional<RasterItem::Look> RasterItem::LookNow() const {
+std::optional<RasterItem::Look> RasterItem::LookNow(bool isAhead) const {
     // What is hidden is not drawn until it is shown, which spreads the cost of a template over its life.
-    if (fillAmount <= 0 || !isVisible()) {
+    if (fillAmount <= 0 || !(isAhead || isVisible())) {
         return std::nullopt;
     }
     Look look{.area = PaintedArea(), .scale = QuickStage::Of(*this).PixelsPerUnit() * sharpness};
@@ -339,8 +412,23 @@ void RasterItem::StartDrawings() {
             wanted.emplace_back(item, std::move(*look));
         }
     }
-    std::ranges::sort(wanted, std::greater{},
-                      [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); });
+    // Then, behind them, what objects made out of sight will show.
+    const auto byFirst = std::ranges::ssize(wanted);
+    for (Ahead& ahead : DrawnAhead()) {
+        if (ahead.holder == nullptr) {
+            continue;
+        }
+        VisitDrawn(*ahead.holder, [&](const RasterItem& item) {
+            if (std::optional<Look> look = item.LookNow(true);
+                look && !Cache().contains(look->key) && !Started().contains(look->key)) {
+                ahead.keys.append(look->key);
+                wanted.emplace_back(&item, std::move(*look));
+            }
+        });
+    }
+    const auto bySize = [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); };
+    std::ranges::sort(wanted.begin(), wanted.begin() + byFirst, std::greater{}, bySize);
+    std::ranges::sort(wanted.begin() + byFirst, wanted.end(), std::greater{}, bySize);
     for (const auto& [item, look] : wanted) {
         if (!Started().contains(look.key)) {
             item->StartDrawing(look);

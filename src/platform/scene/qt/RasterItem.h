@@ -46,6 +46,13 @@ public:
     static void DrawFor(QQuickWindow& window, QObject& context);
     // Forgets the drawings that no item holds, but for the smallest.
     static void TrimCache();
+    // Whenever the window synchronises, starts the drawings that an object made out of sight under this hidden holder
+    // will ask for once it shows, so that they are ready by then: what shows once the holder does, as it is now.
+    static void DrawAhead(QQuickItem& holder);
+    // Once the object has shown, or has been abandoned: then what was started ahead for it is stopped and dropped.
+    static void StopDrawingAhead(const QQuickItem* holder, bool isShown);
+    // Those started and not yet kept or let go.
+    [[nodiscard]] static int DrawingsUnderWay();
 
     // Paints a sketch as it is drawn for an item, the transform from the item's plane to the image's pixels
     // included, in that many bands of rows. The pixels do not depend on the bands.
@@ -87,7 +94,8 @@ private:
         QByteArray key;
     };
 
-    [[nodiscard]] std::optional<Look> LookNow() const;
+    // Ahead, as it will look once shown, though it is hidden now.
+    [[nodiscard]] std::optional<Look> LookNow(bool isAhead = false) const;
     // Starts the drawings that the items which have changed since the last frame will ask for.
     static void StartDrawings();
     void StartDrawing(const Look& look) const;
