@@ -30,6 +30,8 @@ constexpr int mostBands = 8;
 // A frame waits this long at most for its drawings, from the moment that it starts them. A drawing that takes longer
 // is shown a frame or a few later, and meanwhile its item looks as it did: the game goes on while a worker paints it.
 constexpr Seconds longestWait = 8ms;
+// A frame spends this long at most on capturing what is drawn ahead, which is mostly turning glyphs into paths.
+constexpr auto longestAheadCapture = std::chrono::milliseconds(3);
 std::chrono::steady_clock::time_point waitedUntil;
 
 // Lines up to a pixel wide are drawn otherwise within a band; this leaves room for the rounding of transforms.
@@ -412,26 +414,36 @@ void RasterItem::StartDrawings() {
             wanted.emplace_back(item, std::move(*look));
         }
     }
-    // Then, behind them, what objects made out of sight will show.
-    const auto byFirst = std::ranges::ssize(wanted);
+    const auto bySize = [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); };
+    std::ranges::sort(wanted, std::greater{}, bySize);
+    for (const auto& [item, look] : wanted) {
+        if (!Started().contains(look.key)) {
+            item->StartDrawing(look);
+        }
+    }
+
+    // Then, behind them, what objects made out of sight will show, for a while: what is left starts in later frames.
+    const auto aheadUntil = std::chrono::steady_clock::now() + longestAheadCapture;
     for (Ahead& ahead : DrawnAhead()) {
         if (ahead.holder == nullptr) {
             continue;
         }
+        wanted.clear();
         VisitDrawn(*ahead.holder, [&](const RasterItem& item) {
             if (std::optional<Look> look = item.LookNow(true);
                 look && !Cache().contains(look->key) && !Started().contains(look->key)) {
-                ahead.keys.append(look->key);
                 wanted.emplace_back(&item, std::move(*look));
             }
         });
-    }
-    const auto bySize = [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); };
-    std::ranges::sort(wanted.begin(), wanted.begin() + byFirst, std::greater{}, bySize);
-    std::ranges::sort(wanted.begin() + byFirst, wanted.end(), std::greater{}, bySize);
-    for (const auto& [item, look] : wanted) {
-        if (!Started().contains(look.key)) {
-            item->StartDrawing(look);
+        std::ranges::sort(wanted, std::greater{}, bySize);
+        for (const auto& [item, look] : wanted) {
+            if (std::chrono::steady_clock::now() > aheadUntil) {
+                return;
+            }
+            if (!Started().contains(look.key)) {
+                item->StartDrawing(look);
+                ahead.keys.append(look.key);
+            }
         }
     }
 }
