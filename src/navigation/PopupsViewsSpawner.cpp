@@ -1,11 +1,30 @@
 #include "navigation/PopupsViewsSpawner.h"
 
+#include "platform/tasks/Waits.h"
+
 namespace dishwave::navigation {
 
+// It takes touches from the frame that asks, but shows in the next, since the frame that asks may be a scene's first,
+// with all its drawing to do. Meanwhile the layer's shield takes the touches.
 Transform PopupsViewsSpawner::SpawnAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) {
-    const Transform view = stage.LoadTemplate(popupPrefabPath).Instantiate(LayerOf(popupLayer).canvas);
+    Layer& layer = LayerOf(popupLayer);
+    const Transform view = stage.LoadTemplate(popupPrefabPath).Instantiate(layer.canvas);
     stage.UpdateLayout();
+    view.SetActive(false);
+    std::ignore = ShowNextFrame(view, layer, view.Lifetime());
     return view;
+}
+
+Task<> PopupsViewsSpawner::ShowNextFrame(Transform view, Layer& layer, EndsWith /*withView*/) {
+    ++layer.making;
+    layer.shield.SetActive(true);
+    const Finally lowerShield([&layer] {
+        if (layer.shield.Exists()) {
+            layer.shield.SetActive(--layer.making > 0);
+        }
+    });
+    co_await NextFrame();
+    view.SetActive(true);
 }
 
 Task<Transform> PopupsViewsSpawner::Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) {

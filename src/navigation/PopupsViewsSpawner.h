@@ -21,6 +21,7 @@ private:
 
     Transform SpawnAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) override;
     Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) override;
+    Task<> ShowNextFrame(Transform view, Layer& layer, EndsWith withView);
     Layer& LayerOf(PopupLayer popupLayer);
 
     Stage& stage;

@@ -69,6 +69,24 @@ TEST_F(Services, OneSpinnerStaysUntilTheLastRequestEndsHoweverItEnds) {
     EXPECT_EQ(SpinnersShown(), 1);
 }
 
+// It shows a frame after it is asked for, but no touch passes to what it covers meanwhile.
+TEST_F(Services, ASpinnerTakesTouchesFromTheFrameThatAsksForIt) {
+    LaunchAs({});
+    game->Until("Lobby");
+    game->Wait(2s);
+    const Transform play = game->GetStage().FindObjects("playButton").at(0);
+    ASSERT_TRUE(game->TakesTouch(play));
+
+    std::optional spinner = ShowSpinner();
+    EXPECT_FALSE(game->TakesTouch(play));
+    game->Step();
+    EXPECT_FALSE(game->TakesTouch(play));
+    EXPECT_EQ(SpinnersShown(), 1);
+    spinner.reset();
+    game->Step();
+    EXPECT_TRUE(game->TakesTouch(play));
+}
+
 TEST_F(Services, ThePushServiceLearnsWhenLivesWillBeFull) {
     constexpr std::int64_t oneLife = 1800;
     constexpr std::int64_t unlimitedLivesMark = 328'500'000;

@@ -209,6 +209,27 @@ TEST_F(Stages, ATemplateThatCannotBeReadOrMadeFailsWithAnErrorThatNamesIt) {
     EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
+// A run plays the same from its seed only if a template is ready in as many frames whether or not it was read ahead.
+TEST_F(Stages, ReadingAheadChangesNothingOfWhenATemplateIsReady) {
+    const auto framesToRead = [&](const std::string& path) {
+        const Task<Template> read = stage.ReadTemplate(path);
+        int frames = 0;
+        for (; !read.IsDone(); ++frames) {
+            host.Tick();
+        }
+        EXPECT_EQ(read.Result(), stage.LoadTemplate(path));
+        return frames;
+    };
+    const std::string plain = Write(R"(Item { objectName: "plain" })");
+    const std::string ahead = Write(R"(Item { objectName: "ahead" })");
+    stage.ReadAhead(ahead);
+    stage.ReadAhead("Nowhere");
+    EXPECT_FALSE(stage.IsMaking());
+    Pass(0.1s);
+    EXPECT_EQ(framesToRead(ahead), framesToRead(plain));
+    EXPECT_THROW(stage.LoadTemplate("Nowhere"), SceneError);
+}
+
 TEST_F(Stages, MouseAndTouchScreenClickAndDragAlike) {
     const Vec2 middle = Make(probe).Position();
     EXPECT_EQ(middle, (Vec2{540, 960}));

@@ -5,12 +5,21 @@
 
 namespace dishwave::gameplay {
 
+namespace {
+constexpr auto recipePanel = "RecipePanel/RecipePanelInstance";
+}
+
+void GameplayLoader::ReadAhead() {
+    stage.ReadAhead(std::string("Scenes/") + navigation::NavigationParams::GameplayScene);
+    stage.ReadAhead(recipePanel);
+}
+
 Task<> GameplayLoader::LoadScene() {
     return stage.LoadScene(navigation::NavigationParams::GameplayScene);
 }
 
 Task<Template> GameplayLoader::LoadRecipePanel(CancellationToken token) {
-    return LoadAssetAsync("RecipePanel/RecipePanelInstance", token);
+    return LoadAssetAsync(recipePanel, token);
 }
 
 Task<Template> GameplayLoader::LoadGoalHintView(std::string goalName, CancellationToken token) {

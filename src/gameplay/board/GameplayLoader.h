@@ -11,6 +11,7 @@ class GameplayLoader final : public IGameplayLoader, AssetLoaderBase {
 public:
     GameplayLoader(IAssetProvider& assetProvider, Stage& stage) : AssetLoaderBase(assetProvider), stage(stage) {}
 
+    void ReadAhead() override;
     Task<> LoadScene() override;
     Task<Template> LoadRecipePanel(CancellationToken token) override;
     Task<Template> LoadGoalHintView(std::string goalName, CancellationToken token) override;

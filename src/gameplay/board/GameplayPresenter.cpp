@@ -45,10 +45,15 @@ Task<> GameplayPresenter::AfterInit() {
     isFirstLaunch = GetRouteParameter<bool>(NavigationParams::FirstLaunch);
     WatchWhatHidesTheBoard();
     // On the first launch the start-up loader stays above the curtain.
-    co_await navigation->Navigate(NavigationRoutes::LevelLoadingPopup,
-                                  {.parameters = {{NavigationParams::SwitchToCache, player::GameTransition::ToGame}},
-                                   .popupLayer = isFirstLaunch ? PopupLayer::Normal : PopupLayer::Top,
-                                   .dontDestroyOnSceneLoad = true});
+    Task<> curtain =
+        navigation->Navigate(NavigationRoutes::LevelLoadingPopup,
+                             {.parameters = {{NavigationParams::SwitchToCache, player::GameTransition::ToGame}},
+                              .popupLayer = isFirstLaunch ? PopupLayer::Normal : PopupLayer::Top,
+                              .dontDestroyOnSceneLoad = true});
+    // After the curtain's own template, so that Qt's loader thread has the time that the curtain takes to fall for
+    // the board, not only the frames in which the board is made.
+    loader.ReadAhead();
+    co_await curtain;
     TaskHelpers::Run(Show());
     haptics.SetEnabled(userProfile.GetSettingsData().isHapticOn);
     co_await NavigationRoutePresenter::AfterInit();

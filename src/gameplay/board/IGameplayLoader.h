@@ -12,6 +12,8 @@ class IGameplayLoader {
 public:
     virtual ~IGameplayLoader() = default;
 
+    // Starts reading the scene, and the templates that its first frames make at once, while the curtain falls.
+    virtual void ReadAhead() = 0;
     // In place of the current scene.
     virtual Task<> LoadScene() = 0;
     virtual Task<Template> LoadRecipePanel(CancellationToken token = {}) = 0;

@@ -19,7 +19,8 @@ public:
         co_return ViewRef<T>(co_await Spawn(std::move(popupPrefabPath), popupLayer, std::move(whileWanted)));
     }
 
-    // In the frame that asks, for what must show at once and is small enough to: the spinner of a request.
+    // In the frame that asks, for what must take touches at once and is small enough to: the spinner of a request. It
+    // shows in the next frame; until then the layer's shield takes its touches.
     template <class T>
     ViewRef<T> InstantiatePopupAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) {
         return ViewRef<T>(SpawnAtOnce(popupPrefabPath, popupLayer));

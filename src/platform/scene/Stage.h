@@ -36,6 +36,9 @@ public:
     // The same, read off the frame thread the first time, for what is read while something moves. It shares the
     // templates that LoadTemplate knows, and a missing template throws at once.
     virtual Task<Template> ReadTemplate(std::string path) = 0;
+    // Starts reading a template off the frame thread for a later LoadTemplate or ReadTemplate, which then finds it
+    // read, or nearly. It changes nothing of when they end; a missing template is left to them.
+    virtual void ReadAhead(const std::string& path) = 0;
     virtual void UnloadTemplate(const Template& loaded) = 0;
     // Lets go of pictures that have not been drawn for a while.
     virtual void ReleaseUnusedAssets() = 0;

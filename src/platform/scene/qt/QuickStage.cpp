@@ -157,6 +157,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
 }
 
 QuickStage::~QuickStage() {
+    aheadQueue.clear();
     stageLifetime.Cancel();
     EndFlows();
     Clear();
@@ -222,7 +223,31 @@ Template QuickStage::LoadTemplate(const std::string& path) {
         return known->second;
     }
     auto component = std::make_unique<QQmlComponent>(&engine, TemplateFile(path));
+    readAhead.erase(path);
     return Keep(path, std::move(component));
+}
+
+// Qt's loader thread reads one template at a time, and a load waits for whatever it is reading: so what is read
+// ahead waits for the templates that are wanted now.
+void QuickStage::ReadAhead(const std::string& path) {
+    if (!templates.contains(path) && !readAhead.contains(path) &&
+        std::ranges::find(aheadQueue, path) == aheadQueue.end()) {
+        aheadQueue.push_back(path);
+    }
+    StartReadingAhead();
+}
+
+void QuickStage::StartReadingAhead() {
+    if (reading > 0) {
+        return;
+    }
+    for (const std::string& path : std::exchange(aheadQueue, {})) {
+        const QString file = assetsFolder + "/templates/" + QString::fromStdString(path) + ".qml";
+        if (!templates.contains(path) && QFileInfo::exists(file)) {
+            readAhead[path] =
+                std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(file), QQmlComponent::Asynchronous);
+        }
+    }
 }
 
 Task<Template> QuickStage::ReadTemplate(std::string path) {
@@ -238,7 +263,10 @@ Task<Template> QuickStage::ReadUntilReady(std::string path, EndsWith /*whileStag
     // the machine's speed.
     const QQmlComponent early(&engine, TemplateFile(path), QQmlComponent::Asynchronous);
     ++reading;
-    const Finally counted([this] { --reading; });
+    const Finally counted([this] {
+        --reading;
+        StartReadingAhead();
+    });
     co_await DelayFrames(readingFrames);
     co_return LoadTemplate(path);
 }

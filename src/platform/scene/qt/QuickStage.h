@@ -40,6 +40,7 @@ public:
     Task<> LoadScene(std::string name) override;
     Template LoadTemplate(const std::string& path) override;
     Task<Template> ReadTemplate(std::string path) override;
+    void ReadAhead(const std::string& path) override;
     void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
@@ -73,6 +74,7 @@ private:
                                    EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
     Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
+    void StartReadingAhead();
     [[nodiscard]] QUrl TemplateFile(const std::string& path) const;
     Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
@@ -85,6 +87,9 @@ private:
     QQmlEngine engine;
     std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> nodes;
     std::map<std::string, Template> templates;
+    // Read on Qt's loader thread until they are loaded, which then takes what it has compiled.
+    std::map<std::string, std::unique_ptr<QQmlComponent>> readAhead;
+    std::vector<std::string> aheadQueue;
     ViewKeeper views;
     ViewKeeper::Nodes doomed;
     // Gone from sight and from every search, but destroyed a frame later, in a frame of its own.
