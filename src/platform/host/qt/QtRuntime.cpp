@@ -54,11 +54,9 @@ void StartQt() {
     // One thread: the scene graph draws between two frames of the game.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Pictures are painted on worker threads and let go on this one. With an arena of the allocator for each thread,
-    // what they let go stays in the workers' arenas, and the game grew by 3% more over a campaign. A fixed threshold
-    // puts every large picture in pages of its own, given back when it goes, and a second arena spares this thread most
-    // of the waits for the workers' lock that a single one costs, without the lobby holding more.
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // what they let go stays in the workers' arenas, and the game grew by 3% more over a campaign; one arena keeps it
+    // flat, and the workers seldom allocate at once.
+    mallopt(M_ARENA_MAX, 1);
     // Qt 6.4 can crash on a template cached before the kit changed, and compiling ours takes no time to speak of.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);
