@@ -157,6 +157,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
 }
 
 QuickStage::~QuickStage() {
+    // A reading ended below would otherwise start what waits to be read ahead.
     aheadQueue.clear();
     stageLifetime.Cancel();
     EndFlows();
@@ -242,10 +243,8 @@ void QuickStage::StartReadingAhead() {
         return;
     }
     for (const std::string& path : std::exchange(aheadQueue, {})) {
-        const QString file = assetsFolder + "/templates/" + QString::fromStdString(path) + ".qml";
-        if (!templates.contains(path) && QFileInfo::exists(file)) {
-            readAhead[path] =
-                std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(file), QQmlComponent::Asynchronous);
+        if (const std::optional<QUrl> file = FindTemplateFile(path); file && !templates.contains(path)) {
+            readAhead[path] = std::make_unique<QQmlComponent>(&engine, *file, QQmlComponent::Asynchronous);
         }
     }
 }
@@ -271,12 +270,16 @@ Task<Template> QuickStage::ReadUntilReady(std::string path, EndsWith /*whileStag
     co_return LoadTemplate(path);
 }
 
-QUrl QuickStage::TemplateFile(const std::string& path) const {
+std::optional<QUrl> QuickStage::FindTemplateFile(const std::string& path) const {
     const QString file = assetsFolder + "/templates/" + QString::fromStdString(path) + ".qml";
-    if (!QFileInfo::exists(file)) {
-        throw SceneError(fmt::format("There is no template {}.", path));
+    return QFileInfo::exists(file) ? std::optional(QUrl::fromLocalFile(file)) : std::nullopt;
+}
+
+QUrl QuickStage::TemplateFile(const std::string& path) const {
+    if (std::optional<QUrl> file = FindTemplateFile(path)) {
+        return *file;
     }
-    return QUrl::fromLocalFile(file);
+    throw SceneError(fmt::format("There is no template {}.", path));
 }
 
 Template QuickStage::Keep(const std::string& path, std::unique_ptr<QQmlComponent> component) {

@@ -75,6 +75,8 @@ private:
     Transform LaunchViews(const std::string& name, QQuickItem& item);
     Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
     void StartReadingAhead();
+    [[nodiscard]] std::optional<QUrl> FindTemplateFile(const std::string& path) const;
+    // The same, for a template that must exist.
     [[nodiscard]] QUrl TemplateFile(const std::string& path) const;
     Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
