@@ -8,10 +8,10 @@
 #include "platform/device/Launch.h"
 #include "platform/device/Network.h"
 #include "platform/di/Container.h"
+#include "platform/host/HeadlessHost.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
-#include <QCoreApplication>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -208,6 +208,8 @@ TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
 class HostedBackendTest : public BackendTest {
 protected:
     void SetUp() override {
+        // Once for the process, as the game does: a Qt that ends with the test would leave later ones without it.
+        HeadlessHost::StartQtWithoutDisplay();
         server.set_keep_alive_max_count(1);
         server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             const HttpResponse answer = hosted->Answer({.path = request.matches[1],
@@ -229,9 +231,6 @@ protected:
         server.stop();
     }
 
-    int argumentCount = 0;
-    std::unique_ptr<QCoreApplication> application =
-        qApp != nullptr ? nullptr : std::make_unique<QCoreApplication>(argumentCount, nullptr);
     const Clock serverClock;
     // Made anew, it keeps the accounts and forgets every ticket, as a hosted title does when they expire.
     std::optional<LocalBackend> hosted{std::in_place, folders, serverClock};
