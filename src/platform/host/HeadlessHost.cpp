@@ -136,7 +136,11 @@ void HeadlessHost::SaveScreenshot(const std::filesystem::path& file) {
         Draw();
         QCoreApplication::sendPostedEvents();
     } while (NeedsDrawing());
-    if (!parts->screen.save(QString::fromStdString(file), "PNG")) {
+    // Painted whole, afresh: the screen is repainted only where it changed, and the edges of what was painted over
+    // differ by a shade from a whole painting, so the screen would depend on which frames put off which drawings,
+    // and so on the machine's speed.
+    const QImage whole = parts->window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    if (!whole.save(QString::fromStdString(file), "PNG")) {
         throw std::runtime_error("Cannot write the picture " + file.string() + ".");
     }
 }
