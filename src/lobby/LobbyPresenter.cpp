@@ -41,9 +41,11 @@ Task<> LobbyPresenter::AfterInit() {
     const catalogue::World& world = worldCollection.Require(progression.currentWorld);
     worldPresenter->InitModel(world, progression, GetRouteParameter<bool>(NavigationParams::Lose));
     co_await lobbyUpgradePresenter->InitModel(progression);
+    dishesShowcasePanelPresenter->MakeAhead(lobbyView->bottomPanel->dishesShowcasePanelView);
     // The lobby is made over several frames, out of sight behind the loading screen or the map, since in one it would
     // stall the loading screen's animation: the scene, while the templates of the restaurant and of the next visitor
-    // are read; then the restaurant, over frames of its own; then its visitors; then the panels.
+    // are read, and the showcase's dishes are made a few a frame; then the restaurant, over frames of its own; then
+    // its visitors; then the panels.
     co_await loader.ReadAhead(worldPresenter->TemplatesToReadAhead());
     co_await worldPresenter->MakeWorldAhead(lobbyView);
     if (progression.isShowPreviewWorld) {

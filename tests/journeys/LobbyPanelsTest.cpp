@@ -189,5 +189,22 @@ TEST_F(LobbyPanels, ADishExplainsItselfUntilTheStripIsScrolled) {
     EXPECT_FALSE(IsShown("tooltipText"));
 }
 
+TEST_F(LobbyPanels, ALobbyLeftWhileItsDishesAreMadeLeavesNoneOfThem) {
+    StartAs({.levelOrder = 3});
+    const auto dishes = [&] { return game->GetStage().FindViews<lobby::RecipeLobbyView>(); };
+    const auto before = dishes();
+    const Task<> lobby = game->Get<navigation::INavigation>().Navigate(navigation::NavigationRoutes::LobbyScene);
+    game->WaitFor(
+        [&] {
+            const auto now = dishes();
+            return !now.empty() && now.size() < before.size() && std::ranges::find(before, now.front()) == before.end();
+        },
+        "the new lobby to have made some of its dishes");
+
+    Open(navigation::NavigationRoutes::EmptyScene);
+    game->Wait(1s);
+    EXPECT_THAT(dishes(), IsEmpty());
+}
+
 } // namespace
 } // namespace dishwave::test

@@ -15,6 +15,8 @@ struct ShowcaseDish {
     // The order of the first level that serves it.
     int openLevel = 0;
     DishState state = DishState::Locked;
+
+    bool operator==(const ShowcaseDish&) const = default;
 };
 
 // What this device has already been shown, as level orders.

@@ -1,5 +1,6 @@
 #include "lobby/showcase/DishesShowcasePanelPresenter.h"
 
+#include "framework/interfaces/TaskHelpers.h"
 #include "navigation/interfaces/NavigationParams.h"
 
 namespace dishwave::lobby {
@@ -7,12 +8,19 @@ namespace dishwave::lobby {
 using navigation::NavigationParams::LastOpenedLevel;
 using navigation::NavigationParams::NewOpenedRecipe;
 
-void DishesShowcasePanelPresenter::InjectTo(const ViewRef<DishesShowcasePanelView>& view) {
+DishesShowcase DishesShowcasePanelPresenter::Arrange() const {
     const ShowcaseMemory memory{.newOpenedRecipe = preferences.GetInt(NewOpenedRecipe),
                                 .lastOpenedLevel = preferences.GetInt(LastOpenedLevel)};
-    const DishesShowcase showcase =
-        ArrangeShowcase(*worldModel.WorldConfig.Value(), recipesCollection, worldModel.GetShownLevel().order,
-                        worldModel.IsAllLevelsCompleted(), memory);
+    return ArrangeShowcase(*worldModel.WorldConfig.Value(), recipesCollection, worldModel.GetShownLevel().order,
+                           worldModel.IsAllLevelsCompleted(), memory);
+}
+
+void DishesShowcasePanelPresenter::MakeAhead(const ViewRef<DishesShowcasePanelView>& view) const {
+    TaskHelpers::Run(view->MakeRecipesAhead(Arrange().dishes));
+}
+
+void DishesShowcasePanelPresenter::InjectTo(const ViewRef<DishesShowcasePanelView>& view) {
+    const DishesShowcase showcase = Arrange();
     const bool isEndOfGame =
         showcase.isAllLevelsCompleted && worldModel.IsSequenceComplete(sequenceCollection, worldUpgradeModel);
     view->SetUpWorldRecipesData(showcase, isEndOfGame);

@@ -17,9 +17,13 @@ public:
         : recipesCollection(recipesCollection), sequenceCollection(sequenceCollection), worldModel(worldModel),
           worldUpgradeModel(worldUpgradeModel), preferences(preferences) {}
 
+    // Starts making the dishes of this visit, out of sight, for InjectTo to show.
+    void MakeAhead(const ViewRef<DishesShowcasePanelView>& view) const;
     void InjectTo(const ViewRef<DishesShowcasePanelView>& view);
 
 private:
+    [[nodiscard]] DishesShowcase Arrange() const;
+
     const catalogue::RecipesCollection& recipesCollection;
     const catalogue::WorldsSequenceCollection& sequenceCollection;
     const WorldModel& worldModel;

@@ -1,5 +1,8 @@
 #include "lobby/showcase/DishesShowcasePanelView.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace dishwave::lobby {
 
 namespace {
@@ -9,6 +12,8 @@ constexpr Seconds firstAdvance = 3s;
 constexpr Seconds laterAdvance = 0.1s;
 constexpr Seconds tooltipScrolledAway = 0.3s;
 constexpr Seconds tooltipReplaced = 0.1s;
+// Each costs 0.5 to 3.5 ms to make.
+constexpr std::size_t recipesAheadPerFrame = 2;
 
 } // namespace
 
@@ -21,11 +26,41 @@ void DishesShowcasePanelView::OnCreated() {
     });
 }
 
+Task<> DishesShowcasePanelView::MakeRecipesAhead(std::vector<ShowcaseDish> dishes) {
+    dishesAhead = std::move(dishes);
+    // SetUpWorldRecipesData empties the list, or the view goes, which ends this.
+    while (recipes.size() < dishesAhead.size()) {
+        co_await NextFrame();
+        for (std::size_t made = 0; made < recipesAheadPerFrame && recipes.size() < dishesAhead.size(); ++made) {
+            MakeRecipe(dishesAhead[recipes.size()]);
+            recipes.back().SetActive(false);
+        }
+    }
+}
+
+void DishesShowcasePanelView::MakeRecipe(const ShowcaseDish& dish) {
+    const auto recipe = recipes.emplace_back(recipePrefab.Instantiate<RecipeLobbyView>(contentHolder));
+    recipe->SetUpRecipeData(dish);
+    Listen(recipe->OnShowTooltip, [this, recipe](const std::string& text) { ShowTooltip(recipe, text); });
+}
+
 void DishesShowcasePanelView::SetUpWorldRecipesData(const DishesShowcase& showcase, bool isEndOfGame) {
-    for (const ShowcaseDish& dish : showcase.dishes) {
-        const auto recipe = recipes.emplace_back(recipePrefab.Instantiate<RecipeLobbyView>(contentHolder));
-        recipe->SetUpRecipeData(dish, showcase.isRevealUnseen);
-        Listen(recipe->OnShowTooltip, [this, recipe](const std::string& text) { ShowTooltip(recipe, text); });
+    dishesAhead.clear();
+    // Made ahead for other dishes, they give way, and all are made at once.
+    const bool isAsMadeAhead = recipes.size() <= showcase.dishes.size() &&
+                               std::ranges::equal(recipes, showcase.dishes | std::views::take(recipes.size()), {},
+                                                  [](const auto& recipe) { return recipe->Dish(); });
+    if (!isAsMadeAhead) {
+        for (const auto& recipe : std::exchange(recipes, {})) {
+            recipe.Destroy();
+        }
+    }
+    while (recipes.size() < showcase.dishes.size()) {
+        MakeRecipe(showcase.dishes[recipes.size()]);
+    }
+    for (const auto& recipe : recipes) {
+        recipe.SetActive(true);
+        recipe->Present(showcase.isRevealUnseen);
     }
     if (!showcase.isAllLevelsCompleted) {
         titleLabelText.SetText("Play to open new recipes:");

@@ -21,14 +21,20 @@ std::string TooltipOf(const ShowcaseDish& dish) {
 
 } // namespace
 
-void RecipeLobbyView::SetUpRecipeData(const ShowcaseDish& dish, bool isRevealUnseen) {
+void RecipeLobbyView::SetUpRecipeData(const ShowcaseDish& shown) {
+    dish = shown;
     recipeIcon.SetSprite(dish.icon);
     lvlText.SetText("Lvl " + std::to_string(dish.openLevel));
     Listen(clickButton.Clicked(), [this, text = TooltipOf(dish)] { OnShowTooltip(text); });
+    // A state without motion: it looks the same whenever it began.
+    if (dish.state == DishState::Opened) {
+        animator.Play("Opened");
+    }
+}
+
+void RecipeLobbyView::Present(bool isRevealUnseen) {
     if (dish.state == DishState::New) {
         TaskHelpers::Run(Reveal(isRevealUnseen ? firstRevealDelay : laterRevealDelay));
-    } else if (dish.state == DishState::Opened) {
-        animator.Play("Opened");
     }
 }
 

@@ -13,7 +13,12 @@ public:
     // The dish's joint on the progress bar.
     const Transform greenCircleParent = Field("greenCircleParent");
 
-    void SetUpRecipeData(const ShowcaseDish& dish, bool isRevealUnseen);
+    // What it shows of the dish. Nothing of it moves, so it may be done ahead, out of sight.
+    void SetUpRecipeData(const ShowcaseDish& dish);
+    // A new dish is revealed, counting from now.
+    void Present(bool isRevealUnseen);
+
+    [[nodiscard]] const ShowcaseDish& Dish() const { return dish; }
 
 private:
     Task<> Reveal(Seconds delay);
@@ -22,6 +27,7 @@ private:
     Label lvlText = Field("lvlText");
     Button clickButton = Field("clickButton");
     Animator animator = Field("animator");
+    ShowcaseDish dish;
 };
 
 // The next restaurant, at the end of the strip. It opens the way to the upgrades once the levels have run out; after
