@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds makingBudget{4};
 constexpr int readingFrames = 2;
 // What an old scene leaves is deleted over this many frames, after the one in which its views end. The number is
 // fixed, whatever the machine, as is what goes in each.
-constexpr int leavingFrames = 4;
+constexpr int leavingFrames = 8;
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     if (item.position().isNull() && !IsPositioner(parent)) {
@@ -533,7 +533,10 @@ void QuickStage::DestroyDoomed() {
 
 // The pieces go the deepest first, so that none is deleted with another, and the scene's own items last.
 void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces) {
+    // Out of the window nothing of it shows, however visible. Visible it must be: an item that is deleted leaves its
+    // parent, and would otherwise become visible by itself and tell its half-deleted drawings so.
     root.setParentItem(nullptr);
+    root.setVisible(true);
     int total = 0;
     for (const auto& piece : pieces) {
         total += piece.second;
