@@ -28,9 +28,11 @@ constexpr auto stageProperty = "stage";
 constexpr std::chrono::milliseconds makingBudget{4};
 // Qt's loader thread needs more than a frame for the board's template.
 constexpr int readingFrames = 2;
-// What an old scene leaves is deleted over this many frames, after the one in which its views end. The number is
-// fixed, whatever the machine, as is what goes in each.
+// What an old scene leaves is deleted over this many frames, from this many after the one in which its views end,
+// since the frames just after a new scene shows are where its presenters make what they make at once. The numbers
+// are fixed, whatever the machine, as is what goes in each frame.
 constexpr int leavingFrames = 8;
+constexpr int framesBeforeLeaving = 8;
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     if (item.position().isNull() && !IsPositioner(parent)) {
@@ -542,10 +544,10 @@ void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointe
         total += piece.second;
     }
     const int share = (total + leavingFrames - 1) / leavingFrames;
-    std::vector<std::vector<QPointer<QQuickItem>>> batches(1);
+    std::vector<std::vector<QPointer<QQuickItem>>> batches(framesBeforeLeaving + 1);
     int inBatch = 0;
     for (auto& [piece, weight] : std::views::reverse(pieces)) {
-        if (inBatch > 0 && inBatch + weight > share && std::ssize(batches) < leavingFrames) {
+        if (inBatch > 0 && inBatch + weight > share && std::ssize(batches) < framesBeforeLeaving + leavingFrames) {
             batches.emplace_back();
             inBatch = 0;
         }
