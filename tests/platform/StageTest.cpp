@@ -2,6 +2,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/scene/BindViews.h"
 #include "platform/scene/RichText.h"
+#include "platform/scene/qt/Node.h"
+#include "platform/scene/qt/RasterItem.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +191,62 @@ TEST_F(Stages, ASceneStaysUntilTheNextIsWholeAndTheLatestLoadWins) {
     EXPECT_FALSE(first.Exists());
     EXPECT_EQ(stage.Scene().Name(), "Third");
     EXPECT_EQ(stage.Canvas().Children().size(), 1);
+}
+
+// A new scene is filled while hidden and shows a frame later; the old one's views end then, and its items go over the
+// frames after, among them a picture that was moved out of a piece made inside it.
+TEST_F(Stages, AnOldSceneEndsWhenTheNewOneShowsAndLeavesNothingBehind) {
+    Write(R"(Item { objectName: "First"; anchors.fill: parent; Item { objectName: "slot" } })", "Scenes/First");
+    Write(R"(Item { objectName: "Second"; anchors.fill: parent })", "Scenes/Second");
+    Finish(stage.LoadScene("First"));
+    host.Tick();
+    const Transform first = stage.Scene();
+    const auto view = ViewRef<ProbeView>(stage.LoadTemplate(Write(probe)).Instantiate(first));
+    const Transform piece =
+        stage.LoadTemplate(Write(R"(Item { Picture { objectName: "moved"; width: 10 } })")).Instantiate(first);
+    const Transform moved = stage.FindObjects("moved").at(0);
+    moved.SetParent(stage.FindObjects("slot").at(0));
+    const QPointer<QQuickItem> movedItem = moved.GetNode().item;
+    host.Tick();
+    journal.clear();
+
+    Finish(stage.LoadScene("Second"));
+    EXPECT_EQ(stage.Scene().Name(), "Second");
+    EXPECT_FALSE(stage.Scene().IsActive());
+    EXPECT_TRUE(stage.IsMaking());
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_TRUE(journal.empty());
+    host.Tick();
+    EXPECT_TRUE(stage.Scene().IsActive());
+    EXPECT_FALSE(stage.IsMaking());
+    EXPECT_FALSE(first.Exists());
+    EXPECT_FALSE(piece.Exists());
+    EXPECT_THAT(journal, ElementsAre("destroyed"));
+    EXPECT_EQ(stage.Canvas().Children().size(), 1);
+
+    Pass(0.5s);
+    EXPECT_TRUE(movedItem.isNull());
+    EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
+}
+
+// Whether the stage is cleared while the new scene is hidden, or the old one is still going: nothing is left.
+TEST_F(Stages, ClearingTheStageWhileScenesComeAndGoLeavesNothing) {
+    Write(R"(Item { anchors.fill: parent; Picture { objectName: "art"; width: 10 } })", "Scenes/Art");
+    for (const int framesAfterLoad : {0, 1, 2}) {
+        Finish(stage.LoadScene("Art"));
+        host.Tick();
+        const QPointer<QQuickItem> old = stage.FindObjects("art").at(0).GetNode().item;
+        Finish(stage.LoadScene("Art"));
+        for (int frame = 0; frame < framesAfterLoad; ++frame) {
+            host.Tick();
+        }
+        stage.Clear();
+        Pass(0.5s);
+        EXPECT_TRUE(old.isNull()) << framesAfterLoad;
+        EXPECT_TRUE(stage.FindObjects("art").empty()) << framesAfterLoad;
+        EXPECT_FALSE(stage.IsMaking()) << framesAfterLoad;
+        EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0) << framesAfterLoad;
+    }
 }
 
 TEST_F(Stages, ATemplateThatCannotBeReadOrMadeFailsWithAnErrorThatNamesIt) {

@@ -16,7 +16,15 @@ Item {
     height: 100
 
     Panel { id: background; anchors.centerIn: parent; width: slots.width + 44; height: 100; radius: 50 }
-    Row { id: slots; anchors.centerIn: parent; spacing: 16 }
+    Row {
+        id: slots
+
+        anchors.centerIn: parent
+        spacing: 16
+
+        // As many as a level may allow, made with the board and hidden until a level asks for them.
+        Repeater { model: 6; FailSlot { visible: false } }
+    }
 
     Animator {
         id: star

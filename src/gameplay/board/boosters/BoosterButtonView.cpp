@@ -17,7 +17,9 @@ constexpr float rocketSpent = 0.9F;
 } // namespace
 
 void BoosterButtonView::OnCreated() {
-    pools.AddToPool(flyingIcon, ViewObject(), 1, iconGroup);
+    // Made when it first flies, since only the wild booster's ever does, and the board's first frame has enough to
+    // make.
+    pools.AddToPool(flyingIcon, ViewObject(), 0, iconGroup);
     Listen(button.Clicked(), [this] { OnClickButtonBooster(); });
 }
 

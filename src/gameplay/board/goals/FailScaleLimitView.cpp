@@ -10,6 +10,15 @@ constexpr int firstLevelWithStar = 4;
 
 using namespace audio;
 
+void FailScaleLimitView::OnCreated() {
+    for (const Transform& child : itemsParent.Children()) {
+        if (const auto item = ViewRef<View>(child).As<FailScaleLimitItemView>()) {
+            spareItems.push_back(item);
+        }
+    }
+    std::ranges::reverse(spareItems);
+}
+
 void FailScaleLimitView::SetViewEntity(const LimitFailScaleDataEntity* viewEntity, int levelOrder) {
     ViewObject().SetActive(viewEntity != nullptr);
     if (viewEntity == nullptr) {
@@ -17,7 +26,13 @@ void FailScaleLimitView::SetViewEntity(const LimitFailScaleDataEntity* viewEntit
     }
     const bool hadItems = !existedItems.empty();
     while (std::ssize(existedItems) < viewEntity->limitAmount) {
-        existedItems.push_back(viewPrefab.Instantiate<FailScaleLimitItemView>(itemsParent));
+        if (spareItems.empty()) {
+            existedItems.push_back(viewPrefab.Instantiate<FailScaleLimitItemView>(itemsParent));
+        } else {
+            existedItems.push_back(spareItems.back());
+            spareItems.pop_back();
+            existedItems.back().SetActive(true);
+        }
     }
     for (int index = 0; const auto& item : existedItems) {
         item->SetChecked(index < viewEntity->currentAmount);

@@ -29,9 +29,12 @@ public:
     Event<const std::string&> AudioRequested;
 
 private:
+    void OnCreated() override;
     void ShowStar(int mistakes);
 
     std::vector<ViewRef<FailScaleLimitItemView>> existedItems;
+    // Made with the board, hidden until a level needs them; more are made only for a level that allows more.
+    std::vector<ViewRef<FailScaleLimitItemView>> spareItems;
     bool wasPreviouslyProtected = false;
 
     Template viewPrefab = Field("viewPrefab");

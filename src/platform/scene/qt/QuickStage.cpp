@@ -11,6 +11,8 @@
 #include <QQmlIncubator>
 #include <malloc.h>
 
+#include <ranges>
+
 namespace dishwave::inline platform {
 namespace {
 
@@ -26,6 +28,11 @@ constexpr auto stageProperty = "stage";
 constexpr std::chrono::milliseconds makingBudget{4};
 // Qt's loader thread needs more than a frame for the board's template.
 constexpr int readingFrames = 2;
+// What an old scene leaves is deleted over this many frames, from this many after the one in which its views end,
+// since the frames just after a new scene shows are where its presenters make what they make at once. The numbers
+// are fixed, whatever the machine, as is what goes in each frame.
+constexpr int leavingFrames = 8;
+constexpr int framesBeforeLeaving = 8;
 
 void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
     if (item.position().isNull() && !IsPositioner(parent)) {
@@ -148,9 +155,9 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
     });
     engine.setIncubationController(&incubation);
     Listen(loop.Ending, [this] {
+        // Before what this frame dooms, so that an old scene's items begin to go in the frame after its views end.
+        DeleteSomeOfWhatLeft();
         DestroyDoomed();
-        std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
-        doomedNextFrame.clear();
         // After the doomed have gone, so that nothing is made for them.
         incubation.incubateFor(static_cast<int>(makingBudget.count()));
     });
@@ -207,16 +214,43 @@ Task<> QuickStage::LoadScene(std::string name) {
     return MakeScene(std::move(name), sceneLoading.Restart(), stageLifetime.Token());
 }
 
-Task<> QuickStage::MakeScene(std::string name, EndsWith superseded, EndsWith /*whileStageLives*/) {
+Task<> QuickStage::MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives) {
     co_await NextFrame();
     const Template next = co_await ReadTemplate("Scenes/" + name);
     // The old scene stays until the new one is whole, so that the screen never shows an empty canvas.
     const Transform made = co_await next.Make(Canvas(), superseded, Template::sceneFrames);
-    // The frame in which the new scene first shows has its drawing to do; the old one's destruction waits for the next.
-    DoomNextFrame(scene);
-    scene = made;
+    // Its presenters fill it in this frame, while it is still hidden and its drawings start ahead, so that the frame
+    // in which it shows has only those to synchronise.
+    made.GetNode().item->setVisible(false);
+    RasterItem::DrawAhead(*made.GetNode().item);
+    // The old one shows until then, but is gone from every search and takes no touch.
+    const Transform old = std::exchange(scene, made);
+    if (old.Exists() && !std::exchange(old.GetNode().isDoomed, true)) {
+        old.GetNode().item->setEnabled(false);
+        going.push_back(old.GetNode().shared_from_this());
+    }
+    std::ignore = ShowScene(made, old, whileStageLives);
     scene.SetAsFirstSibling();
     UpdateLayout();
+}
+
+Task<> QuickStage::ShowScene(Transform made, Transform old, EndsWith /*whileStageLives*/) {
+    const QQuickItem* const holder = made.GetNode().item;
+    bool isShown = false;
+    ++showing;
+    const Finally counted([&] {
+        --showing;
+        if (!isShown) {
+            RasterItem::StopDrawingAhead(holder, false);
+        }
+        DoomOverFrames(old);
+    });
+    co_await NextFrame();
+    if (made.Exists() && !made.GetNode().isDoomed) {
+        made.GetNode().item->setVisible(true);
+        RasterItem::StopDrawingAhead(holder, true);
+        isShown = true;
+    }
 }
 
 Template QuickStage::LoadTemplate(const std::string& path) {
@@ -436,11 +470,16 @@ void QuickStage::Doom(Node& node) {
     }
 }
 
-void QuickStage::DoomNextFrame(const Transform& object) {
-    if (object.Exists() && !std::exchange(object.GetNode().isDoomed, true)) {
-        doomedNextFrame.push_back(object.GetNode().shared_from_this());
-        object.GetNode().item->setVisible(false);
+void QuickStage::DoomOverFrames(const Transform& object) {
+    if (!object.Exists() || doomedOverFrames.contains(&object.GetNode())) {
+        return;
     }
+    Node& node = object.GetNode();
+    std::erase(going, node.shared_from_this());
+    doomedOverFrames.insert(&node);
+    doomed.push_back(node.shared_from_this());
+    node.isDoomed = true;
+    node.item->setVisible(false);
 }
 
 void QuickStage::DestroyDoomed() {
@@ -460,9 +499,32 @@ void QuickStage::DestroyDoomed() {
 
         // Asked again, since a view's last words may have given back what it had borrowed.
         std::vector<QPointer<QQuickItem>> items;
+        // Of an old scene: the roots of what was made on its own inside it, and how many items each holds that are
+        // not another's.
+        std::vector<std::pair<QPointer<QQuickItem>, int>> pieces;
+        QHash<const QQuickItem*, std::size_t> pieceOf;
+        const bool isOverFrames = doomedOverFrames.erase(doomed[i].get()) > 0;
         for (QQuickItem* item : ItemsThatGoWith(*root)) {
+            if (isOverFrames) {
+                const auto known = nodes.find(item);
+                const QQuickItem* above = pieceOf.contains(item->parentItem())
+                                              ? item->parentItem()
+                                              : qobject_cast<const QQuickItem*>(item->parent());
+                if (item == root || (known != nodes.end() && known->second->isInstanceRoot) ||
+                    !pieceOf.contains(above)) {
+                    pieceOf[item] = pieces.size();
+                    pieces.emplace_back(item, 0);
+                } else {
+                    pieceOf[item] = pieceOf[above];
+                }
+                ++pieces[pieceOf[item]].second;
+            }
             Forget(item);
             items.emplace_back(item);
+        }
+        if (isOverFrames) {
+            LeaveOverFrames(*root, std::move(pieces));
+            continue;
         }
         for (const auto& item : items) {
             delete item.data();
@@ -471,13 +533,50 @@ void QuickStage::DestroyDoomed() {
     doomed.clear();
 }
 
+// The pieces go the deepest first, so that none is deleted with another, and the scene's own items last.
+void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces) {
+    // Out of the window nothing of it shows, however visible. Visible it must be: an item that is deleted leaves its
+    // parent, and would otherwise become visible by itself and tell its half-deleted drawings so.
+    root.setParentItem(nullptr);
+    root.setVisible(true);
+    int total = 0;
+    for (const auto& piece : pieces) {
+        total += piece.second;
+    }
+    const int share = (total + leavingFrames - 1) / leavingFrames;
+    std::vector<std::vector<QPointer<QQuickItem>>> batches(framesBeforeLeaving + 1);
+    int inBatch = 0;
+    for (auto& [piece, weight] : std::views::reverse(pieces)) {
+        if (inBatch > 0 && inBatch + weight > share && std::ssize(batches) < framesBeforeLeaving + leavingFrames) {
+            batches.emplace_back();
+            inBatch = 0;
+        }
+        batches.back().push_back(piece);
+        inBatch += weight;
+    }
+    std::ranges::move(batches, std::back_inserter(leaving));
+}
+
+void QuickStage::DeleteSomeOfWhatLeft() {
+    if (!leaving.empty()) {
+        for (const QPointer<QQuickItem>& item : leaving.front()) {
+            delete item.data();
+        }
+        leaving.pop_front();
+    }
+}
+
 void QuickStage::Clear() {
-    std::ranges::move(doomedNextFrame, std::back_inserter(doomed));
-    doomedNextFrame.clear();
     for (const Transform& child : Canvas().Children()) {
         child.Destroy();
     }
+    for (const auto& node : ViewKeeper::Nodes(going)) {
+        DoomOverFrames(Transform(node));
+    }
     DestroyDoomed();
+    while (!leaving.empty()) {
+        DeleteSomeOfWhatLeft();
+    }
     Forget(&canvas);
 }
 
@@ -486,7 +585,7 @@ std::vector<Transform> QuickStage::ObjectsWithViews() {
         const auto covers = [item](const auto& node) {
             return node->item != nullptr && (node->item == item || node->item->isAncestorOf(item));
         };
-        return std::ranges::any_of(doomed, covers) || std::ranges::any_of(doomedNextFrame, covers);
+        return std::ranges::any_of(doomed, covers) || std::ranges::any_of(going, covers);
     };
     std::vector<Transform> objects;
     for (const auto& node : views.Living()) {

@@ -12,6 +12,8 @@
 #include <QQmlIncubationController>
 #include <QQuickWindow>
 
+#include <deque>
+#include <set>
 #include <unordered_map>
 
 namespace dishwave::inline platform {
@@ -44,7 +46,7 @@ public:
     void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
-    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0; }
+    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0 || showing > 0; }
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;
     void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
@@ -70,6 +72,7 @@ private:
 
     std::vector<Transform> ObjectsWithViews() override;
     Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
+    Task<> ShowScene(Transform made, Transform old, EndsWith whileStageLives);
     Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
                                    EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
@@ -81,7 +84,11 @@ private:
     Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
     void DestroyDoomed();
-    void DoomNextFrame(const Transform& object);
+    // Ends its views with the frame, as Doom does, and takes its items out of the window; they are deleted over the
+    // frames that follow.
+    void DoomOverFrames(const Transform& object);
+    void LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces);
+    void DeleteSomeOfWhatLeft();
     void Forget(const QQuickItem* item);
 
     QQuickWindow& window;
@@ -94,8 +101,13 @@ private:
     std::vector<std::string> aheadQueue;
     ViewKeeper views;
     ViewKeeper::Nodes doomed;
-    // Gone from sight and from every search, but destroyed a frame later, in a frame of its own.
-    ViewKeeper::Nodes doomedNextFrame;
+    // Old scenes that still show for a frame, while the new one is filled out of sight.
+    ViewKeeper::Nodes going;
+    // Of the doomed, the ones whose items are deleted over frames.
+    std::set<const Node*> doomedOverFrames;
+    // The items of old scenes, out of the window and with their views ended, in the order in which they go: a batch
+    // a frame, the last holding their roots.
+    std::deque<std::vector<QPointer<QQuickItem>>> leaving;
     QQuickItem canvas;
     Transform scene;
     PointerTracker pointer;
@@ -104,6 +116,8 @@ private:
     QQmlIncubationController incubation;
     int reading = 0;
     int making = 0;
+    // Scenes that are whole but still hidden, for their presenters to fill before they show.
+    int showing = 0;
     CancellationSource sceneLoading;
     // Ends what is still being made while the engine and the items still exist.
     CancellationSource stageLifetime;
