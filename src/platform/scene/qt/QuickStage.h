@@ -44,7 +44,8 @@ public:
     void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
-    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0; }
+    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0 || !unrevealed.empty(); }
+    void Reveal(const Transform& made) override;
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;
     void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
@@ -52,7 +53,7 @@ public:
 
     Transform Instantiate(const Template::Source& source, QQuickItem& parent);
     Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
-                         int frames);
+                         int frames, bool isHidden);
     Transform HandleOf(QQuickItem& item);
     // The view on this item or the nearest one above it.
     [[nodiscard]] View* NearestView(const QQuickItem* item) const;
@@ -71,7 +72,7 @@ private:
     std::vector<Transform> ObjectsWithViews() override;
     Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
     Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
-                                   EndsWith whileWanted, EndsWith whileStageLives);
+                                   bool isHidden, EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
     Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
     void StartReadingAhead();
@@ -104,6 +105,8 @@ private:
     QQmlIncubationController incubation;
     int reading = 0;
     int making = 0;
+    // Made whole with their views, still under their hidden holders until they are revealed or go.
+    std::vector<std::unique_ptr<Making>> unrevealed;
     CancellationSource sceneLoading;
     // Ends what is still being made while the engine and the items still exist.
     CancellationSource stageLifetime;
