@@ -27,7 +27,8 @@ Task<> PopupsViewsSpawner::ShowNextFrame(Transform view, Layer& layer, EndsWith 
     view.SetActive(true);
 }
 
-Task<Transform> PopupsViewsSpawner::Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) {
+Task<Transform> PopupsViewsSpawner::Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted,
+                                          Launched launched) {
     Layer& layer = LayerOf(popupLayer);
     ++layer.making;
     layer.shield.SetActive(true);
@@ -43,7 +44,25 @@ Task<Transform> PopupsViewsSpawner::Spawn(std::string popupPrefabPath, PopupLaye
     } catch (const SceneError&) { // NOLINT(bugprone-empty-catch)
     }
     const Template popup = co_await LoadAssetAsync(std::move(popupPrefabPath), whileWanted);
-    const Transform view = co_await popup.Make(layer.canvas, whileWanted);
+    if (!launched) {
+        const Transform view = co_await popup.Make(layer.canvas, whileWanted);
+        stage.UpdateLayout();
+        co_return view;
+    }
+    // Its views start before it shows, out of sight, so that what is made in them then, such as the world map's
+    // islands or the store's shelves, is whole and drawn ahead when it shows, in the frame in which it would anyway.
+    const Transform view = co_await popup.MakeHidden(layer.canvas, whileWanted);
+    bool isShown = false;
+    const Finally unmadeUnlessShown([&] {
+        if (!isShown && view.Exists()) {
+            view.Destroy();
+        }
+    });
+    stage.UpdateLayout();
+    launched(view);
+    co_await DelayFrames(Template::hiddenFrames);
+    stage.Reveal(view);
+    isShown = true;
     stage.UpdateLayout();
     co_return view;
 }

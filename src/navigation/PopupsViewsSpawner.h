@@ -20,7 +20,8 @@ private:
     };
 
     Transform SpawnAtOnce(const std::string& popupPrefabPath, PopupLayer popupLayer) override;
-    Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted) override;
+    Task<Transform> Spawn(std::string popupPrefabPath, PopupLayer popupLayer, EndsWith whileWanted,
+                          Launched launched) override;
     Task<> ShowNextFrame(Transform view, Layer& layer, EndsWith withView);
     Layer& LayerOf(PopupLayer popupLayer);
 

@@ -25,6 +25,10 @@ class SamplePresenter final : public PopupPresenter<PopupView> {
         }
     }
 
+    // As the world map does, to have its islands drawn before they show.
+    [[nodiscard]] bool PreparesView() const override { return GetRouteParameter<bool>("prepares"); }
+    void PrepareView() override { EXPECT_FALSE(popupView->ViewObject().IsActive()); }
+
     void AfterSpawn() override {
         Listen(Button(stage->FindObjects("okButton").at(0)).Clicked(), [this] {
             Close(true);
@@ -146,6 +150,54 @@ TEST_F(Windows, ATapWhileAPopupIsBeingMadeReachesNothingBelowIt) {
 
 TEST_F(Windows, OneClosedWhileItsViewIsBeingMadeLeavesNothingBehind) {
     const Task<> opening = navigation.Navigate(sample);
+    game.Finish(navigation.Navigate(EmptyScene));
+    game.Wait(1s);
+    EXPECT_TRUE(opening.IsDone());
+    EXPECT_FALSE(game.IsOpen(sample.path));
+    EXPECT_FALSE(game.GetStage().IsMaking());
+    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
+    EXPECT_TRUE(game.GetStage().FindObjects("okButton").empty());
+    EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
+}
+
+// A popup that prepares its view has its views started out of sight a little before it shows; a tap meanwhile is the
+// shield's.
+TEST_F(Windows, ATapInAnyFrameOfAnOpeningReachesNothingBelowItNorThePopupUnseen) {
+    std::ignore = game.GetStage().LoadTemplate("Popups/ErrorOopsPopup").Instantiate(game.GetStage().Canvas());
+    game.Wait(1s);
+    const Transform button = game.FindTappable("okButton");
+    int clicks = 0;
+    Listen(Button(button).Clicked(), [&] { ++clicks; });
+
+    bool hasTappedUnseen = false;
+    for (int frame = 0;; ++frame) {
+        const Task<bool> opening =
+            navigation.NavigateAndWaitForClose<bool>(sample, {.parameters = {{"prepares", true}}});
+        for (int step = 0; step < frame; ++step) {
+            game.Step();
+        }
+        if (!game.GetStage().IsMaking()) {
+            break;
+        }
+        hasTappedUnseen |= static_cast<bool>(game.GetStage().FindView<PopupView>());
+        game.Host().Press(button.Position());
+        game.Host().Release(button.Position());
+        game.Step();
+        game.Wait(1s);
+        EXPECT_EQ(clicks, 0) << frame;
+        EXPECT_FALSE(opening.IsDone()) << frame;
+        game.Tap("okButton");
+        EXPECT_TRUE(opening.IsDone()) << frame;
+        game.Wait(1s);
+    }
+    EXPECT_TRUE(hasTappedUnseen);
+}
+
+TEST_F(Windows, OneClosedWhileItsViewIsPreparedOutOfSightLeavesNothingBehind) {
+    const Task<> opening = navigation.Navigate(sample, {.parameters = {{"prepares", true}}});
+    while (!game.GetStage().FindView<PopupView>()) {
+        game.Step();
+    }
     game.Finish(navigation.Navigate(EmptyScene));
     game.Wait(1s);
     EXPECT_TRUE(opening.IsDone());

@@ -230,5 +230,41 @@ TEST_F(Drawn, WhatIsAbandonedWhileMadeLeavesNoDrawingUnderWay) {
     EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
+TEST_F(Drawn, WhatIsMadeHiddenShowsWithWhatItsViewsAddedAndLeavesNoDrawingIfItGoes) {
+    for (const bool isShown : {true, false}) {
+        const Task<Transform> making = Write(MadeOutOfSight(isShown ? 800 : 700)).MakeHidden(stage.Canvas());
+        while (!making.IsDone()) {
+            Step();
+        }
+        const Transform made = making.Result();
+        // As its views would, out of sight.
+        const Transform added =
+            Write(
+                fmt::format(R"(PlateItem {{ y: 200; width: 1080; height: {}; topColor: "blue"; bottomColor: "blue" }})",
+                            isShown ? 100 : 90))
+                .Instantiate(made);
+        Step();
+        if (isShown) {
+            stage.Reveal(made);
+            const QImage shown = Screen();
+            EXPECT_EQ(shown.pixelColor(270, 1550 / 2), QColor("green"));
+            EXPECT_EQ(shown.pixelColor(270, 125), QColor("blue"));
+            made.Destroy();
+            host.Tick();
+            continue;
+        }
+        made.Destroy();
+        Step();
+        for (int frame = 0; frame < 30 && RasterItem::DrawingsUnderWay() > 0; ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
+        EXPECT_FALSE(added.Exists());
+        EXPECT_FALSE(stage.IsMaking());
+        EXPECT_TRUE(stage.Canvas().Children().empty());
+    }
+}
+
 } // namespace
 } // namespace dishwave

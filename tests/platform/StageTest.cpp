@@ -172,6 +172,49 @@ TEST_F(Stages, AnObjectNoLongerWantedWhileBeingMadeLeavesNothingBehind) {
     EXPECT_TRUE(stage.FindObjects("part").empty());
 }
 
+TEST_F(Stages, AnObjectMadeHiddenHasItsViewsOutOfSightUntilItIsRevealed) {
+    const Transform shelf = Make("Item { width: 600; height: 300 }");
+    const Task<Transform> making = stage.LoadTemplate(Write(bulky)).MakeHidden(shelf);
+    const ViewRef<ProbeView> view(Finish(making));
+    for (int frame = 0; frame < Template::hiddenFrames; ++frame) {
+        EXPECT_TRUE(stage.IsMaking());
+        EXPECT_FALSE(view->ViewObject().IsActive());
+        EXPECT_TRUE(stage.FindObjects("part").empty());
+        EXPECT_TRUE(shelf.Children().empty() || shelf.Children().front() != view->ViewObject());
+        // Laid out where it will show.
+        EXPECT_EQ(view->part.Size().x, 300);
+        EXPECT_THAT(journal, ElementsAre("created"));
+        host.Tick();
+    }
+
+    stage.Reveal(view->ViewObject());
+    EXPECT_FALSE(stage.IsMaking());
+    EXPECT_EQ(view->ViewObject().Parent(), shelf);
+    EXPECT_EQ(shelf.Children().size(), 1);
+    EXPECT_EQ(stage.FindObjects("part").size(), 1);
+    host.Tick();
+    EXPECT_THAT(journal, ElementsAre("created", "enabled", "started"));
+}
+
+TEST_F(Stages, AnObjectMadeHiddenThatGoesBeforeItShowsLeavesNothingBehind) {
+    const Template bulkyOne = stage.LoadTemplate(Write(bulky));
+    for (const bool parentGoes : {false, true}) {
+        journal.clear();
+        const Transform shelf = Make("Item { width: 600; height: 300 }");
+        const ViewRef<ProbeView> view(Finish(bulkyOne.MakeHidden(shelf)));
+        const Transform part = view->part;
+        (parentGoes ? shelf : view->ViewObject()).Destroy();
+        Pass(0.5s);
+
+        EXPECT_FALSE(stage.IsMaking());
+        EXPECT_FALSE(part.Exists());
+        EXPECT_THAT(journal, ElementsAre("created", "destroyed"));
+        EXPECT_TRUE(stage.FindObjects("part").empty());
+        EXPECT_TRUE(!shelf.Exists() || shelf.Children().empty());
+        EXPECT_THROW(stage.Reveal(shelf), SceneError);
+    }
+}
+
 TEST_F(Stages, ASceneStaysUntilTheNextIsWholeAndTheLatestLoadWins) {
     for (const char* name : {"First", "Second", "Third"}) {
         Write(fmt::format(R"(Item {{ objectName: "{}"; anchors.fill: parent }})", name), std::string("Scenes/") + name);

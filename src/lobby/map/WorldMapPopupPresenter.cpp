@@ -19,12 +19,16 @@ int PlaceOf(const World& current, const std::vector<const World*>& sequence) {
 
 } // namespace
 
+void WorldMapPopupPresenter::PrepareView() {
+    popupView->SetViewEntity(CreateViewEntity(userProfile.GetWorldProgression()));
+}
+
 void WorldMapPopupPresenter::AfterSpawn() {
     Listen(popupView->OnCloseButtonClicked, [this] { Close(); });
     Listen(popupView->OnWorldOpenStarted, [this] { audioManager->PlaySound(audio::AudioNames::WorldOpened); });
 
+    popupView->SetOut();
     WorldProgression progression = userProfile.GetWorldProgression();
-    popupView->SetViewEntity(CreateViewEntity(progression));
     if (std::exchange(progression.isShowPreviewWorld, false)) {
         userProfile.SetWorldProgression(progression);
     }

@@ -19,6 +19,9 @@ public:
 
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Lobby/LevelsWordMapPopup/WorldMapPopup"; }
+    // The islands take long to make, so they are made while the map is still out of sight.
+    [[nodiscard]] bool PreparesView() const override { return true; }
+    void PrepareView() override;
     void AfterSpawn() override;
     Task<> OnClose() override;
 

@@ -29,7 +29,13 @@ void WorldMapPopupView::SetViewEntity(const WorldMapViewEntity& viewEntity) {
     chefPanel.SetActive(viewEntity.isCompleteSequence);
     if (viewEntity.isTransitToNextWorld) {
         scrollRect.SetFlag("interactive", false);
-        TaskHelpers::Run(OpenNewWorld(shownIndex));
+        completedIndex = shownIndex;
+    }
+}
+
+void WorldMapPopupView::SetOut() {
+    if (completedIndex) {
+        TaskHelpers::Run(OpenNewWorld(*completedIndex));
     }
 }
 

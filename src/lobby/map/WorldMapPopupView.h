@@ -5,6 +5,8 @@
 #include "lobby/map/WorldPreviewItemView.h"
 #include "navigation/interfaces/PopupView.h"
 
+#include <optional>
+
 namespace dishwave::lobby {
 
 struct WorldMapViewEntity {
@@ -20,7 +22,10 @@ public:
     Event<> OnCloseButtonClicked;
     Event<> OnWorldOpenStarted;
 
+    // The islands, where the map stands, and what can be tapped.
     void SetViewEntity(const WorldMapViewEntity& viewEntity);
+    // After a world has been finished, travels on to the next; otherwise there is nowhere to go.
+    void SetOut();
 
 private:
     void OnCreated() override;
@@ -38,6 +43,8 @@ private:
     Transform chefPanel = Field("chefPanel");
     // In the order of play.
     std::vector<ViewRef<WorldPreviewItemView>> previewItemViews;
+    // The world that it travels on from.
+    std::optional<int> completedIndex;
 };
 
 } // namespace dishwave::lobby

@@ -16,9 +16,18 @@ Task<> PopupPresenterBase::AfterInit() {
     if (IsClosing()) {
         co_return;
     }
-    spawnedView =
-        co_await popupsViewsSpawner->InstantiatePopupAtTop<PopupView>(PopupViewPrefabKey(), popupLayer, WhileOpen());
-    Adopt(spawnedView);
+    IPopupsViewsSpawner::Launched prepare;
+    if (PreparesView()) {
+        // Until it shows, a close finds no view to dismiss, as when the popup is closed while it is being made.
+        prepare = [this](const Transform& view) {
+            Adopt(view, false);
+            const Finally forget([this] { Adopt({}, false); });
+            PrepareView();
+        };
+    }
+    spawnedView = co_await popupsViewsSpawner->InstantiatePopupAtTop<PopupView>(PopupViewPrefabKey(), popupLayer,
+                                                                                WhileOpen(), std::move(prepare));
+    Adopt(spawnedView, true);
     AfterSpawn();
     audioManager->PlaySound(OpeningSoundName());
 }

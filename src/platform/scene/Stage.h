@@ -47,6 +47,8 @@ public:
     virtual void UpdateLayout() = 0;
     // Whether templates are being read or objects made over frames, so that what is on the screen is not yet all.
     [[nodiscard]] virtual bool IsMaking() const = 0;
+    // Puts an object made by Template::MakeHidden in its place under its parent, where it shows.
+    virtual void Reveal(const Transform& made) = 0;
 
     // The views of a kind, oldest first, hidden ones included.
     template <class T>

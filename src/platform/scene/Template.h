@@ -36,6 +36,16 @@ public:
     [[nodiscard]] Task<Transform> Make(const Transform& parent, EndsWith whileWanted = {},
                                        int frames = popupFrames) const;
 
+    // How many frames before it shows an object made by MakeHidden has its views.
+    static constexpr int hiddenFrames = 2;
+
+    // The same, but the task ends hiddenFrames before the object would show, with its views already made under the
+    // hidden holder: what they make then is whole, and is drawn ahead with the rest, by the time that Stage::Reveal
+    // shows it, in the frame in which Make would have. Until then it is still being made; destroyed instead, it leaves
+    // nothing.
+    [[nodiscard]] Task<Transform> MakeHidden(const Transform& parent, EndsWith whileWanted = {},
+                                             int frames = popupFrames) const;
+
 private:
     std::shared_ptr<const Source> source;
 };

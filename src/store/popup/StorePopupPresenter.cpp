@@ -21,6 +21,12 @@ std::optional<BundleKind> KindOf(const CatalogItem& item) {
 
 } // namespace
 
+void StorePopupPresenter::PrepareView() {
+    if (storeProvider.Initialization().IsDone()) {
+        popupView->SetViewEntity(Shelves());
+    }
+}
+
 void StorePopupPresenter::AfterSpawn() {
     Listen(popupView->OnClose, [this] { Close(); });
     Listen(popupView->OnBuyBundle, [this](const std::string& itemId) {
@@ -54,14 +60,18 @@ Task<> StorePopupPresenter::FillShelves(EndsWith /*whileOpen*/) {
     popupView->SetLoadingPanel(true);
     co_await storeProvider.Initialization();
     popupView->SetLoadingPanel(false);
+    // The view keeps the shelves that it made out of sight, and only orders them again.
+    popupView->SetViewEntity(Shelves());
+}
 
+StoreViewEntity StorePopupPresenter::Shelves() const {
     StoreViewEntity entity;
     for (const StoreItem& storeItem : storeResources.StoreItems()) {
         if (auto bundle = GetBundle(storeItem)) {
             entity.bundles.push_back(std::move(*bundle));
         }
     }
-    popupView->SetViewEntity(std::move(entity));
+    return entity;
 }
 
 std::optional<BundleItemViewEntity> StorePopupPresenter::GetBundle(const StoreItem& storeItem) const {

@@ -17,11 +17,15 @@ public:
 
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override { return "Store/BriskStorePopup"; }
+    // The shelves take long to make, so those already known are made while the store is still out of sight.
+    [[nodiscard]] bool PreparesView() const override { return true; }
+    void PrepareView() override;
     void AfterSpawn() override;
     Task<> OnClose() override;
 
     Task<> UpdateInventory(EndsWith whileOpen);
     Task<> FillShelves(EndsWith whileOpen);
+    [[nodiscard]] StoreViewEntity Shelves() const;
     [[nodiscard]] std::optional<BundleItemViewEntity> GetBundle(const StoreItem& storeItem) const;
 
     player::IInventory& inventory;

@@ -83,6 +83,11 @@ public:
         return object();
     }
 
+    [[nodiscard]] QQuickItem* Holder() const { return holder; }
+    [[nodiscard]] const QObject* Made() const { return made; }
+    // The object, or its holder, went before it could be taken.
+    [[nodiscard]] bool IsGone() const { return !isTaken && (made == nullptr || holder == nullptr); }
+
 private:
     // Whole, though still out of sight: its drawings can start.
     void statusChanged(Status status) override {
@@ -91,9 +96,10 @@ private:
         }
     }
 
-    void setInitialState(QObject* made) override {
-        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
-        if (auto* item = qobject_cast<QQuickItem*>(made)) {
+    void setInitialState(QObject* object) override {
+        made = object;
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
             item->setParentItem(holder);
         }
     }
@@ -103,12 +109,13 @@ private:
             RasterItem::StopDrawingAhead(std::exchange(holderAddress, nullptr), false);
         }
         if (isReady() && !isTaken) {
-            delete object();
+            delete made.data();
         }
         clear();
     }
 
     QPointer<QQuickItem> holder;
+    QPointer<QObject> made;
     // Which names it among the holders drawn ahead, even while it goes, until it is told once that it has shown or
     // has been abandoned.
     const QQuickItem* holderAddress;
@@ -127,7 +134,14 @@ Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, in
     if (!source || !source->component) {
         throw SceneError("An empty template was made.");
     }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames);
+    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, false);
+}
+
+Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWanted, int frames) const {
+    if (!source || !source->component) {
+        throw SceneError("An empty template was made.");
+    }
+    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, true);
 }
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
@@ -158,6 +172,7 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         // Before what this frame dooms, so that an old scene's items begin to go in the frame after its views end.
         DeleteSomeOfWhatLeft();
         DestroyDoomed();
+        std::erase_if(unrevealed, [](const auto& hidden) { return hidden->IsGone(); });
         // After the doomed have gone, so that nothing is made for them.
         incubation.incubateFor(static_cast<int>(makingBudget.count()));
     });
@@ -169,6 +184,7 @@ QuickStage::~QuickStage() {
     stageLifetime.Cancel();
     EndFlows();
     Clear();
+    unrevealed.clear();
 }
 
 QuickStage& QuickStage::Of(const QQuickItem& item) {
@@ -369,27 +385,34 @@ Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& pa
 }
 
 Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
-                                 int frames) {
-    return MakeUntilWhole(std::move(source), std::move(parent), frames, std::move(whileWanted), stageLifetime.Token());
+                                 int frames, bool isHidden) {
+    return MakeUntilWhole(std::move(source), std::move(parent), frames, isHidden, std::move(whileWanted),
+                          stageLifetime.Token());
 }
 
 Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
-                                           EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
+                                           bool isHidden, EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
     QQmlComponent& component = *source->component;
-    Making incubator(*parent.GetNode().item);
+    auto kept = std::make_unique<Making>(*parent.GetNode().item);
+    Making& incubator = *kept;
     ++making;
     const Finally counted([this] { --making; });
     QQmlContext* context = component.creationContext();
     component.create(incubator, context != nullptr ? context : engine.rootContext());
-    for (int frame = 1; frame < frames; ++frame) {
+    // One made hidden is whole earlier, by as many frames as its views have before it shows.
+    const int slices = isHidden ? std::max(frames + 1 - Template::hiddenFrames, 1) : frames;
+    for (int frame = 1; frame < slices; ++frame) {
         co_await NextFrame();
     }
     co_await EndOfFrame();
     if (incubator.isLoading()) {
         incubator.forceCompletion();
     }
-    // It shows in the next frame, whose drawing then has the time that making took.
-    co_await NextFrame();
+    // It shows in the next frame, whose drawing then has the time that making took. One made hidden has its views
+    // launched now instead, and is drawn ahead with what they make.
+    if (!isHidden) {
+        co_await NextFrame();
+    }
     // A parent that went, or is going, took the holder and whatever was made under it.
     if (incubator.isNull() || !parent.Exists() || parent.GetNode().isDoomed) {
         throw Cancelled();
@@ -398,13 +421,16 @@ Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Sourc
     if (item == nullptr) {
         throw SceneError(fmt::format("The template {} makes no item. {}", source->name, Describe(incubator.errors())));
     }
-    incubator.Take();
     QQuickItem& into = *parent.GetNode().item;
-    item->setParentItem(&into);
+    if (!isHidden) {
+        incubator.Take();
+        item->setParentItem(&into);
+    }
     item->setParent(&into);
+    // The holder has the parent's size and place, so that this is where it will show.
     CentreUnlessPlaced(*item, into);
     VisitBottomUp(*item, [](QQuickItem& part) {
-        // Their motion began out of sight, at a moment that depends on the machine: it begins now, where it is seen.
+        // Their motion began out of sight, at a moment that depends on the machine: it begins now.
         if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
             animator->Rewind();
         }
@@ -414,7 +440,39 @@ Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Sourc
             QMetaObject::invokeMethod(&part, "countChanged");
         }
     });
-    co_return LaunchViews(source->name, *item);
+    const Transform made = LaunchViews(source->name, *item);
+    if (isHidden) {
+        unrevealed.push_back(std::move(kept));
+    }
+    co_return made;
+}
+
+void QuickStage::Reveal(const Transform& made) {
+    QQuickItem* item = made.GetNode().item;
+    const auto found = std::ranges::find(unrevealed, item, &Making::Made);
+    if (found == unrevealed.end() || (*found)->IsGone() || made.GetNode().isDoomed) {
+        throw SceneError(fmt::format("{} is not waiting to be shown.", made.Name()));
+    }
+    QQuickItem* into = (*found)->Holder()->parentItem();
+    (*found)->Take();
+    item->setParentItem(into);
+    VisitBottomUp(*item, [](QQuickItem& part) {
+        // Whatever their views set going out of sight starts again where it is seen, as it would have if they had been
+        // launched now.
+        if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
+            animator->Rewind();
+        }
+        // Qt tells a row or a column that a child was hidden only when that changes what shows, which nothing did
+        // under the hidden holder: a child that a view hid meanwhile would keep its place. A change of spacing makes
+        // the row look at its children again.
+        if (IsPositioner(part) &&
+            std::ranges::any_of(part.childItems(), [](const QQuickItem* child) { return !child->isVisible(); })) {
+            const QVariant spacing = part.property("spacing");
+            part.setProperty("spacing", spacing.toReal() + 1);
+            part.setProperty("spacing", spacing);
+        }
+    });
+    unrevealed.erase(found);
 }
 
 Transform QuickStage::LaunchViews(const std::string& name, QQuickItem& item) {

@@ -46,7 +46,10 @@ public:
     void UnloadTemplate(const Template& loaded) override;
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
-    [[nodiscard]] bool IsMaking() const override { return reading > 0 || making > 0 || showing > 0; }
+    [[nodiscard]] bool IsMaking() const override {
+        return reading > 0 || making > 0 || showing > 0 || !unrevealed.empty();
+    }
+    void Reveal(const Transform& made) override;
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;
     void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
@@ -54,7 +57,7 @@ public:
 
     Transform Instantiate(const Template::Source& source, QQuickItem& parent);
     Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
-                         int frames);
+                         int frames, bool isHidden);
     Transform HandleOf(QQuickItem& item);
     // The view on this item or the nearest one above it.
     [[nodiscard]] View* NearestView(const QQuickItem* item) const;
@@ -74,7 +77,7 @@ private:
     Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
     Task<> ShowScene(Transform made, Transform old, EndsWith whileStageLives);
     Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
-                                   EndsWith whileWanted, EndsWith whileStageLives);
+                                   bool isHidden, EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
     Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
     void StartReadingAhead();
@@ -118,6 +121,8 @@ private:
     int making = 0;
     // Scenes that are whole but still hidden, for their presenters to fill before they show.
     int showing = 0;
+    // Made whole with their views, still under their hidden holders until they are revealed or go.
+    std::vector<std::unique_ptr<Making>> unrevealed;
     CancellationSource sceneLoading;
     // Ends what is still being made while the engine and the items still exist.
     CancellationSource stageLifetime;
