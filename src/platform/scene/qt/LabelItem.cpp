@@ -58,7 +58,7 @@ void LabelItem::Typeset() {
         setImplicitWidth(textSize.width());
     }
     setImplicitHeight(textSize.height());
-    update();
+    Redraw();
 }
 
 void LabelItem::ReadMarkup() {
