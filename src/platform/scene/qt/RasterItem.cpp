@@ -27,9 +27,9 @@ constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 // Each band reads its art anew, so a band much smaller costs more than it saves.
 constexpr int bandPixels = 96 * 1024;
 constexpr int mostBands = 8;
-// Drawings this small are painted by the thread that needs them, when a frame has no more than that to paint anew or
-// no worker has begun them yet: handing them to a worker and waiting to hear that they are done costs about as much
-// as painting them, and a worker that the machine is slow to wake keeps the frame waiting.
+// A frame that has no more than this to paint anew paints it itself: handing small drawings to a worker and waiting to
+// hear that they are done costs about as much as painting them, and a worker that the machine is slow to wake keeps
+// the frame waiting.
 constexpr int inPlacePixels = 32 * 1024;
 // A frame waits this long at most for its drawings, from the moment that it starts them. A drawing that takes longer
 // is shown a frame or a few later, and meanwhile its item looks as it did: the game goes on while a worker paints it.
@@ -141,15 +141,6 @@ public:
         for (const auto& band : bands) {
             if (isStarted && Workers().TryTake(*band)) {
                 BandDone();
-            }
-        }
-    }
-
-    // Paints here the bands that no worker has begun.
-    void PaintUnbegun() {
-        for (const auto& band : bands) {
-            if (isStarted && Workers().TryTake(*band)) {
-                band->run();
             }
         }
     }
@@ -484,9 +475,9 @@ std::optional<QImage> RasterItem::Drawing(const Look& look) const {
         return *known;
     }
     // Until the frame has waited long enough: then what is left goes to the workers, to show in a later frame.
-    const bool isSmall =
+    const bool isInPlace =
         look.pixels.width() * look.pixels.height() <= inPlacePixels && std::chrono::steady_clock::now() < waitedUntil;
-    if (isSmall && !Started().contains(look.key)) {
+    if (isInPlace && !Started().contains(look.key)) {
         QImage image = Painting(Capture(), look.pixels, PlaneToPixels(look.area, look.pixels), 1).Take();
         Keep(look.key, image);
         return image;
@@ -495,9 +486,6 @@ std::optional<QImage> RasterItem::Drawing(const Look& look) const {
         StartDrawing(look);
     }
     const std::shared_ptr<Painting> painting = Started().value(look.key);
-    if (isSmall) {
-        painting->PaintUnbegun();
-    }
     if (!painting->IsPaintedBy(waitedUntil)) {
         return std::nullopt;
     }
