@@ -27,10 +27,6 @@ constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 // Each band reads its art anew, so a band much smaller costs more than it saves.
 constexpr int bandPixels = 96 * 1024;
 constexpr int mostBands = 8;
-// A frame that has no more than this to paint anew paints it itself: handing small drawings to a worker and waiting to
-// hear that they are done costs about as much as painting them, and a worker that the machine is slow to wake keeps
-// the frame waiting.
-constexpr int inPlacePixels = 32 * 1024;
 // A frame waits this long at most for its drawings, from the moment that it starts them. A drawing that takes longer
 // is shown a frame or a few later, and meanwhile its item looks as it did: the game goes on while a worker paints it.
 constexpr Seconds longestWait = 8ms;
@@ -419,16 +415,10 @@ void RasterItem::StartDrawings() {
         }
     }
     const auto bySize = [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); };
-    qint64 pixels = 0;
-    for (const auto& item : wanted) {
-        pixels += bySize(item);
-    }
-    if (pixels > inPlacePixels) {
-        std::ranges::sort(wanted, std::greater{}, bySize);
-        for (const auto& [item, look] : wanted) {
-            if (!Started().contains(look.key)) {
-                item->StartDrawing(look);
-            }
+    std::ranges::sort(wanted, std::greater{}, bySize);
+    for (const auto& [item, look] : wanted) {
+        if (!Started().contains(look.key)) {
+            item->StartDrawing(look);
         }
     }
 
@@ -473,14 +463,6 @@ void RasterItem::StartDrawing(const Look& look) const {
 std::optional<QImage> RasterItem::Drawing(const Look& look) const {
     if (const QImage* known = Cache().object(look.key)) {
         return *known;
-    }
-    // Until the frame has waited long enough: then what is left goes to the workers, to show in a later frame.
-    const bool isInPlace =
-        look.pixels.width() * look.pixels.height() <= inPlacePixels && std::chrono::steady_clock::now() < waitedUntil;
-    if (isInPlace && !Started().contains(look.key)) {
-        QImage image = Painting(Capture(), look.pixels, PlaneToPixels(look.area, look.pixels), 1).Take();
-        Keep(look.key, image);
-        return image;
     }
     if (!Started().contains(look.key)) {
         StartDrawing(look);
