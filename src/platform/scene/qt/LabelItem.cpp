@@ -58,7 +58,7 @@ void LabelItem::Typeset() {
         setImplicitWidth(textSize.width());
     }
     setImplicitHeight(textSize.height());
-    Redraw();
+    update();
 }
 
 void LabelItem::ReadMarkup() {

@@ -213,7 +213,7 @@ void PictureItem::Measure() {
     }
     setImplicitWidth(std::max(naturalSize.width(), 0.0));
     KeepProportions();
-    Redraw();
+    update();
 }
 
 void PictureItem::KeepProportions() {
