@@ -179,8 +179,8 @@ TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
 }
 
-// New art of the same size starts to be drawn with the rest of a frame's drawings, and shows whether it changed in
-// sight or out of it, in a small picture drawn whole and in a large one drawn in bands.
+// New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
+// large one drawn in bands.
 TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {
     for (const int width : {104, 1072}) {
         SCOPED_TRACE(width);
