@@ -108,6 +108,8 @@ protected:
         std::ofstream(assets.Path() / "art" / "big.svg")
             << R"svg(<svg width="1080" height="1920"><rect width="1080" height="1920" fill="#3060c0"/>)svg"
             << R"svg(<circle cx="540" cy="960" r="400" fill="#fff" stroke="#000" stroke-width="20"/></svg>)svg";
+        std::ofstream(assets.Path() / "art" / "red.svg")
+            << R"svg(<svg width="1080" height="1920"><rect width="1080" height="1920" fill="#f00"/></svg>)svg";
     }
 
     Template Write(const std::string& qml) {
@@ -175,6 +177,35 @@ TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     WhenDrawingsHaveStarted([picture = pictures.takeFirst()] { delete picture; });
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+}
+
+// New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
+// large one drawn in bands.
+TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {
+    for (const int width : {104, 1072}) {
+        SCOPED_TRACE(width);
+        const Transform scene = Make(fmt::format(R"(Item {{
+            width: 1080; height: 1920
+            Picture {{ source: "big"; width: {} }}
+        }})",
+                                                 width));
+        QQuickItem* holder = scene.GetNode().item;
+        QQuickItem* picture = holder->childItems().front();
+        const auto corner = [this] { return Screen().pixelColor(2, 2); };
+        EXPECT_EQ(corner(), QColor(0x30, 0x60, 0xc0));
+
+        picture->setProperty("source", "red");
+        EXPECT_EQ(corner(), QColor(Qt::red));
+
+        holder->setVisible(false);
+        Step();
+        picture->setProperty("source", "big");
+        Step();
+        holder->setVisible(true);
+        EXPECT_EQ(corner(), QColor(0x30, 0x60, 0xc0));
+        scene.Destroy();
+        host.Tick();
+    }
 }
 
 // Out of sight a binding may still read that it is hidden: what shows must be what it reads once shown. Drawings
