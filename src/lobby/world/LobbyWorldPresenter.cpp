@@ -67,7 +67,7 @@ Task<> LobbyWorldPresenter::MakeVisitorsAhead(ViewRef<LobbyView> lobbyView) {
     for (int number = first; number < first + queueLength; ++number) {
         const Level* level = worldModel.WorldConfig.Value()->GetLevel(number);
         if (level == nullptr) {
-            co_return;
+            break;
         }
         co_await NextFrame();
         if (round != visitorsAheadRound || !holder.Exists()) {
@@ -77,6 +77,13 @@ Task<> LobbyWorldPresenter::MakeVisitorsAhead(ViewRef<LobbyView> lobbyView) {
         const auto visitor = loader.Create<VisitorView>(path, holder);
         visitor.SetActive(false);
         visitorsAhead.push_back({std::move(path), visitor});
+    }
+    // Shown, still behind the curtain, their drawings start: in a frame of their own, since that frame waits for them.
+    co_await NextFrame();
+    if (round == visitorsAheadRound && holder.Exists()) {
+        for (const VisitorMadeAhead& made : visitorsAhead) {
+            made.visitor.SetActive(true);
+        }
     }
 }
 
