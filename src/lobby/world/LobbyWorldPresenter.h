@@ -30,7 +30,8 @@ public:
     Task<> MakeWorldAhead(const ViewRef<LobbyView>& lobbyView);
 
     // The visitors that InjectTo will bring in, made one a frame and hidden, under the lobby's root, while the
-    // restaurant is made behind the curtain: made at once, they took 2.5 to 15 ms of the frame in which it shows.
+    // restaurant is made behind the curtain: made at once, they took 2.5 to 15 ms of the frame in which it shows. A
+    // frame later they are shown there, still covered, so that their pictures are painted before they join the queue.
     // InjectTo takes those that it wants and makes the rest at once; a lobby left meanwhile takes them with it.
     Task<> MakeVisitorsAhead(ViewRef<LobbyView> lobbyView);
 
