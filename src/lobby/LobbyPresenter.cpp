@@ -44,9 +44,10 @@ Task<> LobbyPresenter::AfterInit() {
     dishesShowcasePanelPresenter->MakeAhead(lobbyView->bottomPanel->dishesShowcasePanelView);
     // The lobby is made over several frames, out of sight behind the loading screen or the map, since in one it would
     // stall the loading screen's animation: the scene, while the templates of the restaurant and of the next visitor
-    // are read, and the showcase's dishes are made a few a frame; then the restaurant, over frames of its own; then
-    // its visitors; then the panels.
+    // are read, and the showcase's dishes are made a few a frame; then the restaurant, over frames of its own, while
+    // its visitors are made one a frame; then the panels.
     co_await loader.ReadAhead(worldPresenter->TemplatesToReadAhead());
+    TaskHelpers::Run(worldPresenter->MakeVisitorsAhead(lobbyView));
     co_await worldPresenter->MakeWorldAhead(lobbyView);
     if (progression.isShowPreviewWorld) {
         co_await navigation->Navigate(NavigationRoutes::MapWordsPopup);

@@ -160,5 +160,22 @@ TEST_F(Visitors, AWorldThatTheCatalogueLacksGivesWayToTheFirstUnfinishedOne) {
     EXPECT_TRUE(Queue()[0].visitorView.Exists());
 }
 
+TEST_F(Visitors, ALobbyLeftWhileItsVisitorsAreMadeLeavesNoneOfThem) {
+    StartAtLevel6({});
+    const auto visitors = [&] { return game->GetStage().FindViews<lobby::VisitorView>(); };
+    const auto before = visitors();
+    const Task<> lobby = game->Get<INavigation>().Navigate(NavigationRoutes::LobbyScene);
+    game->WaitFor(
+        [&] {
+            const auto now = visitors();
+            return !now.empty() && now.size() < before.size() && std::ranges::find(before, now.front()) == before.end();
+        },
+        "the new lobby to have made some of its visitors");
+
+    Open(NavigationRoutes::EmptyScene);
+    game->Wait(1s);
+    EXPECT_THAT(visitors(), IsEmpty());
+}
+
 } // namespace
 } // namespace dishwave::test

@@ -12,6 +12,8 @@ using catalogue::Level;
 namespace {
 
 constexpr Seconds walkDuration = 2s;
+// The places in a restaurant's queue.
+constexpr int queueLength = 3;
 
 std::string IdOf(const Level* level) {
     return level != nullptr ? level->id : std::string();
@@ -50,7 +52,58 @@ void LobbyWorldPresenter::InjectTo(const ViewRef<LobbyView>& lobbyView) {
     if (worldModel.IsAllLevelsCompleted()) {
         ShowEndOfWorld(lobbyView);
     }
+    ++visitorsAheadRound;
     LaunchVisitors();
+    for (const VisitorMadeAhead& unused : std::exchange(visitorsAhead, {})) {
+        unused.visitor.Destroy();
+    }
+}
+
+Task<> LobbyWorldPresenter::MakeVisitorsAhead(ViewRef<LobbyView> lobbyView) {
+    const int round = ++visitorsAheadRound;
+    visitorsAhead.clear();
+    const Transform holder = lobbyView->worldRoot;
+    const int first = FirstVisitorLevel();
+    for (int number = first; number < first + queueLength; ++number) {
+        const Level* level = worldModel.WorldConfig.Value()->GetLevel(number);
+        if (level == nullptr) {
+            break;
+        }
+        co_await NextFrame();
+        if (round != visitorsAheadRound || !holder.Exists()) {
+            co_return;
+        }
+        std::string path = visitorCollection.Require(level->visitorId).visitorView;
+        const auto visitor = loader.Create<VisitorView>(path, holder);
+        visitor.SetActive(false);
+        visitorsAhead.push_back({std::move(path), visitor});
+    }
+    // Shown, still behind the curtain, their drawings start: in a frame of their own, since that frame waits for them.
+    co_await NextFrame();
+    if (round == visitorsAheadRound && holder.Exists()) {
+        for (const VisitorMadeAhead& made : visitorsAhead) {
+            made.visitor.SetActive(true);
+        }
+    }
+}
+
+ViewRef<VisitorView> LobbyWorldPresenter::TakeVisitorMadeAhead(const std::string& path) {
+    const auto ready = std::ranges::find_if(
+        visitorsAhead, [&](const VisitorMadeAhead& ready) { return ready.path == path && ready.visitor.Exists(); });
+    if (ready == visitorsAhead.end()) {
+        return {};
+    }
+    const ViewRef<VisitorView> visitor = ready->visitor;
+    visitorsAhead.erase(ready);
+    return visitor;
+}
+
+int LobbyWorldPresenter::FirstVisitorLevel() const {
+    const player::WorldProgression progression = userProfile.GetWorldProgression();
+    // The visitor of the level that was just won is still at the counter.
+    const bool levelChanged =
+        !progression.lastLevelId.empty() && progression.lastLevelId != IdOf(worldModel.GetCurrentLevel());
+    return progression.levelProgress.level - (levelChanged ? 1 : 0);
 }
 
 Task<> LobbyWorldPresenter::MakeWorldAhead(const ViewRef<LobbyView>& lobbyView) {
@@ -103,9 +156,8 @@ Task<> LobbyWorldPresenter::CheckIfEnoughHammersForWorldsFinish() {
 void LobbyWorldPresenter::LaunchVisitors() {
     player::WorldProgression progression = userProfile.GetWorldProgression();
     const std::string currentLevelId = IdOf(worldModel.GetCurrentLevel());
-    // The visitor of the level that was just won is still at the counter.
     const bool levelChanged = !progression.lastLevelId.empty() && progression.lastLevelId != currentLevelId;
-    SpawnVisitors(progression.levelProgress.level - (levelChanged ? 1 : 0));
+    SpawnVisitors(FirstVisitorLevel());
 
     const ViewRef<VisitorView> first = VisitorAtCounter();
     if (first && !progression.levelProgress.isCameVisitors) {
@@ -145,8 +197,14 @@ void LobbyWorldPresenter::SpawnVisitors(int firstLevel) {
 }
 
 void LobbyWorldPresenter::SpawnVisitor(const Level& level, WorldVisitorViewContainer& slot) {
-    const auto visitor =
-        loader.Create<VisitorView>(visitorCollection.Require(level.visitorId).visitorView, slot.container);
+    const std::string& path = visitorCollection.Require(level.visitorId).visitorView;
+    ViewRef<VisitorView> visitor = TakeVisitorMadeAhead(path);
+    if (visitor) {
+        visitor.SetActive(true);
+        visitor->Restart();
+    } else {
+        visitor = loader.Create<VisitorView>(path, slot.container);
+    }
     slot.Init(visitor);
     visitor.SetLocalPosition({slot.spawnPoint.LocalPosition().x, 0});
     Listen(visitor->OnCameToPlace, [this, &level, visitor] {

@@ -29,6 +29,12 @@ public:
     // The restaurant, made over frames under the lobby's root, which InjectTo then takes.
     Task<> MakeWorldAhead(const ViewRef<LobbyView>& lobbyView);
 
+    // The visitors that InjectTo will bring in, made one a frame and hidden, under the lobby's root, while the
+    // restaurant is made behind the curtain: made at once, they took 2.5 to 15 ms of the frame in which it shows. A
+    // frame later they are shown there, still covered, so that their pictures are painted before they join the queue.
+    // InjectTo takes those that it wants and makes the rest at once; a lobby left meanwhile takes them with it.
+    Task<> MakeVisitorsAhead(ViewRef<LobbyView> lobbyView);
+
     [[nodiscard]] const ViewRef<WorldView>& GetWorldView() const { return worldView; }
 
 private:
@@ -37,6 +43,9 @@ private:
     Task<> CheckIfEnoughHammersForWorldsFinish();
 
     void LaunchVisitors();
+    // The level whose visitor stands at the counter when the lobby opens.
+    [[nodiscard]] int FirstVisitorLevel() const;
+    [[nodiscard]] ViewRef<VisitorView> TakeVisitorMadeAhead(const std::string& path);
     void SpawnVisitors(int firstLevel);
     void SpawnVisitor(const catalogue::Level& level, WorldVisitorViewContainer& slot);
     Task<> UpdatedGameLevel(std::string leavingVisitorId);
@@ -57,6 +66,13 @@ private:
 
     ViewRef<WorldView> worldView;
     bool isLostRecently = false;
+    struct VisitorMadeAhead {
+        std::string path;
+        ViewRef<VisitorView> visitor;
+    };
+    std::vector<VisitorMadeAhead> visitorsAhead;
+    // Tells a making ahead that a later visit, or InjectTo, has come: it stops, and leaves what it made to them.
+    int visitorsAheadRound = 0;
 };
 
 } // namespace dishwave::lobby

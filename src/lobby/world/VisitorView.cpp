@@ -30,6 +30,10 @@ void VisitorView::OnCreated() {
     });
 }
 
+void VisitorView::Restart() const {
+    breathing.Play(breathing.State());
+}
+
 void VisitorView::SetIdleState() {
     OnCameToPlace();
     skeletonGraphic.ClearTracks();

@@ -16,6 +16,8 @@ public:
 
     const ViewRef<HintTableView> hintTableView = Field("hintTableView");
 
+    // Breathes from the start, as one made now would: for a visitor made ahead.
+    void Restart() const;
     void SetIdleState();
     void SetMoveState() const;
     void SetSadState();
@@ -29,6 +31,7 @@ private:
 
     Random& random;
     Skeleton skeletonGraphic = Field("skeletonGraphic");
+    Animator breathing = Field("breathing");
     std::string idleAnim = Field("idleAnim");
     std::string uniqueIdleAnim = Field("uniqueIdleAnim");
     std::string walkAnim = Field("walkAnim");

@@ -20,6 +20,7 @@ Item {
     property string view: "VisitorView"
     property Item hintTableView: board
     property Item skeletonGraphic: figure
+    property Item breathing: breath
     property string idleAnim: "idle"
     property string uniqueIdleAnim: "habit"
     property string walkAnim: "walk"
