@@ -63,6 +63,8 @@ protected:
     driver::Driver game{{.startsGame = false}};
     INavigation& navigation = game.Get<INavigation>();
     std::string journal;
+
+    void ExpectClosedUnseen(const Task<>& opening);
 };
 
 TEST_F(Windows, EveryWaiterGetsTheOneAnswerOfTheOneWindow) {
@@ -148,8 +150,8 @@ TEST_F(Windows, ATapWhileAPopupIsBeingMadeReachesNothingBelowIt) {
     EXPECT_FALSE(driver::IsWithin(game.FindTappable("okButton"), button));
 }
 
-TEST_F(Windows, OneClosedWhileItsViewIsBeingMadeLeavesNothingBehind) {
-    const Task<> opening = navigation.Navigate(sample);
+// A popup closed, by a scene that replaces it, in the frames before it shows.
+void Windows::ExpectClosedUnseen(const Task<>& opening) {
     game.Finish(navigation.Navigate(EmptyScene));
     game.Wait(1s);
     EXPECT_TRUE(opening.IsDone());
@@ -158,6 +160,10 @@ TEST_F(Windows, OneClosedWhileItsViewIsBeingMadeLeavesNothingBehind) {
     EXPECT_FALSE(game.GetStage().FindView<PopupView>());
     EXPECT_TRUE(game.GetStage().FindObjects("okButton").empty());
     EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
+}
+
+TEST_F(Windows, OneClosedWhileItsViewIsBeingMadeLeavesNothingBehind) {
+    ExpectClosedUnseen(navigation.Navigate(sample));
 }
 
 // A popup that prepares its view has its views started out of sight a little before it shows; a tap meanwhile is the
@@ -198,14 +204,7 @@ TEST_F(Windows, OneClosedWhileItsViewIsPreparedOutOfSightLeavesNothingBehind) {
     while (!game.GetStage().FindView<PopupView>()) {
         game.Step();
     }
-    game.Finish(navigation.Navigate(EmptyScene));
-    game.Wait(1s);
-    EXPECT_TRUE(opening.IsDone());
-    EXPECT_FALSE(game.IsOpen(sample.path));
-    EXPECT_FALSE(game.GetStage().IsMaking());
-    EXPECT_FALSE(game.GetStage().FindView<PopupView>());
-    EXPECT_TRUE(game.GetStage().FindObjects("okButton").empty());
-    EXPECT_EQ(journal, "+Sample-Sample-Empty+Empty");
+    ExpectClosedUnseen(opening);
 }
 
 } // namespace
