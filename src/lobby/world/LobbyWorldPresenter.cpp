@@ -98,12 +98,14 @@ ViewRef<VisitorView> LobbyWorldPresenter::TakeVisitorMadeAhead(const std::string
     return visitor;
 }
 
+bool LobbyWorldPresenter::IsLevelChanged(const player::WorldProgression& progression) const {
+    return !progression.lastLevelId.empty() && progression.lastLevelId != IdOf(worldModel.GetCurrentLevel());
+}
+
 int LobbyWorldPresenter::FirstVisitorLevel() const {
     const player::WorldProgression progression = userProfile.GetWorldProgression();
     // The visitor of the level that was just won is still at the counter.
-    const bool levelChanged =
-        !progression.lastLevelId.empty() && progression.lastLevelId != IdOf(worldModel.GetCurrentLevel());
-    return progression.levelProgress.level - (levelChanged ? 1 : 0);
+    return progression.levelProgress.level - (IsLevelChanged(progression) ? 1 : 0);
 }
 
 Task<> LobbyWorldPresenter::MakeWorldAhead(const ViewRef<LobbyView>& lobbyView) {
@@ -155,8 +157,7 @@ Task<> LobbyWorldPresenter::CheckIfEnoughHammersForWorldsFinish() {
 
 void LobbyWorldPresenter::LaunchVisitors() {
     player::WorldProgression progression = userProfile.GetWorldProgression();
-    const std::string currentLevelId = IdOf(worldModel.GetCurrentLevel());
-    const bool levelChanged = !progression.lastLevelId.empty() && progression.lastLevelId != currentLevelId;
+    const bool levelChanged = IsLevelChanged(progression);
     SpawnVisitors(FirstVisitorLevel());
 
     const ViewRef<VisitorView> first = VisitorAtCounter();
@@ -167,7 +168,7 @@ void LobbyWorldPresenter::LaunchVisitors() {
         userProfile.SetWorldProgression(progression);
     } else if (first && levelChanged) {
         worldView->PlaceVisitors();
-        const std::string leavingVisitorId = std::exchange(progression.lastLevelId, currentLevelId);
+        const std::string leavingVisitorId = std::exchange(progression.lastLevelId, IdOf(worldModel.GetCurrentLevel()));
         userProfile.SetWorldProgression(progression);
         TaskHelpers::Run(UpdatedGameLevel(leavingVisitorId));
         return;

@@ -43,6 +43,8 @@ private:
     Task<> CheckIfEnoughHammersForWorldsFinish();
 
     void LaunchVisitors();
+    // Whether a level has been won since the visitors last changed places.
+    [[nodiscard]] bool IsLevelChanged(const player::WorldProgression& progression) const;
     // The level whose visitor stands at the counter when the lobby opens.
     [[nodiscard]] int FirstVisitorLevel() const;
     [[nodiscard]] ViewRef<VisitorView> TakeVisitorMadeAhead(const std::string& path);
