@@ -47,6 +47,13 @@ void FollowSize(QQuickItem& item, QQuickItem& model) {
     QObject::connect(&model, &QQuickItem::heightChanged, &item, [&item, &model] { item.setHeight(model.height()); });
 }
 
+// Of what was made out of sight: its motion starts again where it is seen.
+void RestartMotion(QQuickItem& part) {
+    if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
+        animator->Rewind();
+    }
+}
+
 std::string Describe(const QList<QQmlError>& errors) {
     std::string text;
     for (const QQmlError& error : errors) {
@@ -431,9 +438,7 @@ Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Sourc
     CentreUnlessPlaced(*item, into);
     VisitBottomUp(*item, [](QQuickItem& part) {
         // Their motion began out of sight, at a moment that depends on the machine: it begins now.
-        if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
-            animator->Rewind();
-        }
+        RestartMotion(part);
         // A repeater made over frames makes its items after it has counted them, so what reads them by their count
         // is asked again now that they are all there.
         if (part.inherits("QQuickRepeater")) {
@@ -459,9 +464,7 @@ void QuickStage::Reveal(const Transform& made) {
     VisitBottomUp(*item, [](QQuickItem& part) {
         // Whatever their views set going out of sight starts again where it is seen, as it would have if they had been
         // launched now.
-        if (auto* animator = qobject_cast<AnimatorItem*>(&part)) {
-            animator->Rewind();
-        }
+        RestartMotion(part);
         // Qt tells a row or a column that a child was hidden only when that changes what shows, which nothing did
         // under the hidden holder: a child that a view hid meanwhile would keep its place. A change of spacing makes
         // the row look at its children again.
