@@ -5,13 +5,20 @@ import QtQuick
 QtObject {
     // The value at `progress` of a curve through [[progress, value], ...], eased from key to key.
     function keys(progress, points) {
-        const after = points.findIndex(point => point[0] > progress)
-        if (after <= 0)
-            return points[after === 0 ? 0 : points.length - 1][1]
-        const [start, from] = points[after - 1]
-        const [end, to] = points[after]
-        const t = (progress - start) / (end - start)
-        return from + (to - from) * t * t * (3 - 2 * t)
+        // A plain loop: bindings call this every frame that a clip moves, and a search with a callback, or unpacking
+        // the points, costs several times as much here.
+        const count = points.length
+        let after = 0
+        while (after < count && !(points[after][0] > progress))
+            ++after
+        if (after === 0)
+            return points[0][1]
+        if (after === count)
+            return points[count - 1][1]
+        const start = points[after - 1]
+        const end = points[after]
+        const t = (progress - start[0]) / (end[0] - start[0])
+        return start[1] + (end[1] - start[1]) * t * t * (3 - 2 * t)
     }
 
     // That curve while the clip plays, and `rest` otherwise.
