@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // What keeps a figure alive whatever it is doing: it breathes, and now and then it blinks.
 Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // Two handfuls of paper, shot up from the screen's sides, that flutter down once.
 Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // An amount of something: its picture over the left end of a pill. The number pops when it changes.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // A clip that comes out of a figure's resting pose and goes back into it.
 Clip {

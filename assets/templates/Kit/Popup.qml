@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // The root of every popup. It dims the screen and swallows the touches meant for it; what is put inside springs in,
 // and shrinks away when the popup closes.

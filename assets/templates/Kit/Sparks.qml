@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import "Motion.js" as Motion
 
 // A burst of little pictures from a point. It plays once for each burst(), or all the time while it `loops`.
 Animator {
