@@ -13,7 +13,12 @@
 namespace dishwave {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Gt;
+using testing::Lt;
 using testing::HasSubstr;
 using Journal = std::vector<std::string>;
 
@@ -431,6 +436,46 @@ TEST_F(Stages, ASkeletonQueuesClipsOnTwoTracks) {
     EXPECT_EQ(figure.Current(0) + figure.Current(1), "idle");
     Pass(2s);
     EXPECT_THAT(journal, ElementsAre("wave", "blink"));
+}
+
+TEST_F(Stages, ABurstPlacesItsPiecesAsTheyFlyAndForgetsThoseThatGo) {
+    const Transform burst = Make(R"(Item {
+        id: root
+        property real progress
+        property int count: 4
+        SparkLayout { id: layout; progress: root.progress; count: root.count; reach: 100; width: 40; height: 40 }
+        Repeater {
+            model: root.count
+            onItemAdded: (index, item) => layout.add(item, index)
+            onItemRemoved: (index, item) => layout.remove(item)
+            Item { objectName: "piece" }
+        }
+    })");
+    const auto distances = [&] {
+        std::vector<float> found;
+        for (const Transform& piece : burst.Children()) {
+            if (piece.Name() != "piece") {
+                continue;
+            }
+            found.push_back(std::hypot(piece.GetNumber("x") - 20, piece.GetNumber("y") - 20));
+        }
+        return found;
+    };
+    // At the start every piece waits in the middle, unseen; halfway they have flown out, each its own way.
+    EXPECT_THAT(distances(), Each(FloatNear(0, 0.01F)));
+    burst.SetNumber("progress", 0.5);
+    const std::vector<float> halfway = distances();
+    ASSERT_EQ(halfway.size(), 4);
+    EXPECT_THAT(halfway, Each(AllOf(Gt(30), Lt(100))));
+    EXPECT_NE(halfway.front(), halfway.back());
+    // Pieces that a smaller burst deletes are no longer placed, and those made for it fly on from where they belong.
+    burst.SetNumber("count", 2);
+    Pass(0.1s);
+    burst.SetNumber("progress", 0.9);
+    const std::vector<float> late = distances();
+    ASSERT_EQ(late.size(), 2);
+    EXPECT_GT(late[0], halfway[0]);
+    EXPECT_GT(late[1], halfway[1]);
 }
 
 TEST_F(Stages, ALabelReportsTheLinkThatWasTapped) {

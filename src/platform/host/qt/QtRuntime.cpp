@@ -2,6 +2,7 @@
 
 #include "platform/animation/qt/AnimatorItem.h"
 #include "platform/animation/qt/SkeletonItem.h"
+#include "platform/animation/qt/SparkLayout.h"
 #include "platform/log/Log.h"
 #include "platform/scene/qt/LabelItem.h"
 #include "platform/scene/qt/PictureItem.h"
@@ -75,6 +76,7 @@ void StartQt() {
     Register<PlateItem>("PlateItem");
     Register<PointerArea>("PointerArea");
     Register<SkeletonItem>("Skeleton");
+    Register<SparkLayout>("SparkLayout");
 }
 
 GameClockAnimations::GameClockAnimations(FrameLoop& loop) {
