@@ -90,7 +90,6 @@ WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : l
     QQuickWindow& window = parts->window;
     QGuiApplication::setDesktopFileName("dishwave");
     window.setTitle("Dishwave");
-    window.setIcon(QIcon(parts->stage.AssetsFolder() + "/art/brand/app-icon.svg"));
     window.setMinimumSize(smallestSize);
     const QSize room = window.screen()->availableSize() * shareOfScreen;
     window.resize(preferredSize.scaled(preferredSize.boundedTo(room), Qt::KeepAspectRatio));
@@ -126,6 +125,8 @@ void WindowHost::Run(const std::function<void()>& whenShown) {
     starter.setSingleShot(true);
     QObject::connect(&starter, &QTimer::timeout, [&] {
         drawn.Reset();
+        // Set once the window is drawn: drawn from its art at several sizes, the icon held up the first frame by 6 ms.
+        parts->window.setIcon(QIcon(parts->stage.AssetsFolder() + "/art/brand/app-icon.svg"));
         try {
             whenShown();
         } catch (...) {
