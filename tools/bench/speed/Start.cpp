@@ -4,6 +4,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -40,16 +41,19 @@ private:
     int process;
 };
 
-// The median, in milliseconds, for a program that prints a line when it has drawn.
-double FirstFrameOf(const std::string& command) {
-    std::vector<double> times;
+// The medians, in milliseconds, for two programs that print a line when they have drawn. They take turns, so that the
+// machine's drift touches both alike.
+std::pair<double, double> FirstFramesOf(const std::string& first, const std::string& second) {
+    std::array<std::vector<double>, 2> times;
     for (int run = 0; run < runs; ++run) {
-        const auto begin = Stopwatch::now();
-        Child child(command);
-        child.ReadLine();
-        times.push_back(Milliseconds(Stopwatch::now() - begin).count());
+        for (std::size_t which = 0; which < times.size(); ++which) {
+            const auto begin = Stopwatch::now();
+            Child child(which == 0 ? first : second);
+            child.ReadLine();
+            times.at(which).push_back(Milliseconds(Stopwatch::now() - begin).count());
+        }
     }
-    return Percentile(times, 0.5);
+    return {Percentile(times[0], 0.5), Percentile(times[1], 0.5)};
 }
 
 double RestingMemoryOf(const std::string& command) {
@@ -87,8 +91,8 @@ void MeasureStart() {
         const auto program = [&](const char* name) { return fmt::format("{} '{}'", on, (bin / name).string()); };
         const auto withData = fmt::format(" '{}'", data.Path().string());
 
-        const double emptyStart = FirstFrameOf(program("empty-window"));
-        const double gameStart = FirstFrameOf(program("bench-speed") + " --windowed" + withData);
+        const auto [emptyStart, gameStart] =
+            FirstFramesOf(program("empty-window"), program("bench-speed") + " --windowed" + withData);
         Report(fmt::format("{}: first frame of an empty window", renderer), emptyStart, "ms");
         Report("  of the game", gameStart, "ms");
         Report("  ratio", gameStart / emptyStart, "times", "1.5");
