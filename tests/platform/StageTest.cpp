@@ -18,8 +18,8 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Gt;
-using testing::Lt;
 using testing::HasSubstr;
+using testing::Lt;
 using Journal = std::vector<std::string>;
 
 class ProbeView final : public View {
