@@ -1,7 +1,7 @@
 // `SparkLayout` in templates: places the pieces of a burst, which fly out from the middle of its `width` and `height`
 // in a fan, each at its own angle and distance, turning and shrinking as they go. It places them all in one pass
 // whenever anything that they follow changes: a burst is dozens of pictures, and bindings on each of their places
-// cost several times as much.
+// cost ten times as much.
 #pragma once
 
 #include <QObject>
