@@ -164,6 +164,29 @@ TEST_F(Drawn, AnItemShowsItsLatestLookThoughItChangedAfterItsDrawingStarted) {
     EXPECT_EQ(Screen().pixelColor(270, 480), QColor(Qt::blue));
 }
 
+// The painters leave once they have had nothing to paint for a while, and are back for the next drawing.
+TEST_F(Drawn, PaintersThatHaveLeftComeBackForTheNextDrawing) {
+    const Transform plate = Make("PlateItem { width: 1080; height: 1920; topColor: 'red'; bottomColor: 'red' }");
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(Qt::red));
+    EXPECT_GT(RasterItem::Painters(), 0);
+    for (int wait = 0; wait < 300 && RasterItem::Painters() > 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        host.Tick();
+    }
+    ASSERT_EQ(RasterItem::Painters(), 0);
+
+    QQuickItem* item = plate.GetNode().item;
+    item->setProperty("topColor", QColor(Qt::green));
+    item->setProperty("bottomColor", QColor(Qt::green));
+    Step();
+    for (int frame = 0; frame < 100 && host.NeedsDrawing(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    ASSERT_FALSE(host.NeedsDrawing());
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(Qt::green));
+}
+
 TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     const Transform scene = Make(R"(Item {
         width: 1080; height: 1920

@@ -4,11 +4,12 @@
 #include "platform/scene/qt/QuickStage.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
-#include <QThreadPool>
+#include <malloc.h>
 #include <private/qquickitem_p.h>
 
 #include <condition_variable>
@@ -42,17 +43,20 @@ QCache<QByteArray, QImage>& Cache() {
     return cache;
 }
 
-// The bands waiting to be painted, and the few workers that paint them. The workers are threads of Qt's own pool, on
-// which Qt paints in place, where on any other it would hand parts of each large fill to that pool, which costs more
-// than it saves at our sizes. They are few, since each thread keeps memory of its own once it has painted.
+// The bands waiting to be painted, and the few workers that paint them. Qt paints in place on any thread here, since
+// the program answers for its pool. A worker that has had nothing to paint for a while leaves: the allocator keeps a
+// little of what each thread lets go for that thread alone, most of a megabyte in all once four have painted a
+// scene, and gives it back only when the thread ends. The frame thread then joins it and trims the allocator.
 class Workshop {
 public:
     void Start(QRunnable& band) {
         const std::scoped_lock lock(mutex);
         waiting.push_back(&band);
-        if (working < mostWorkers) {
-            ++working;
-            QThreadPool::globalInstance()->start([this] { Work(); });
+        if (std::ssize(waiting) > staff - busy && staff < mostWorkers) {
+            ++staff;
+            workers.emplace_back([this] { Work(); });
+        } else {
+            wake.notify_one();
         }
     }
 
@@ -62,28 +66,59 @@ public:
         return std::erase(waiting, &band) > 0;
     }
 
+    [[nodiscard]] int Staff() {
+        const std::scoped_lock lock(mutex);
+        return staff;
+    }
+
 private:
     static constexpr int mostWorkers = 4;
+    static constexpr auto idleTime = std::chrono::seconds(1);
 
     void Work() {
-        for (;;) {
-            QRunnable* band = nullptr;
-            {
-                const std::scoped_lock lock(mutex);
-                if (waiting.empty()) {
-                    --working;
-                    return;
-                }
-                band = waiting.front();
-                waiting.pop_front();
-            }
+        std::unique_lock lock(mutex);
+        while (wake.wait_for(lock, idleTime, [this] { return !waiting.empty(); })) {
+            QRunnable* band = waiting.front();
+            waiting.pop_front();
+            ++busy;
+            lock.unlock();
             band->run();
+            lock.lock();
+            --busy;
+        }
+        --staff;
+        left.push_back(std::this_thread::get_id());
+        if (auto* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [this] { SeeOff(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // On the frame thread, once a worker has left.
+    void SeeOff() {
+        std::vector<std::thread> gone;
+        {
+            const std::scoped_lock lock(mutex);
+            for (const std::thread::id id : std::exchange(left, {})) {
+                const auto worker = std::ranges::find(workers, id, &std::thread::get_id);
+                gone.push_back(std::move(*worker));
+                workers.erase(worker);
+            }
+        }
+        for (std::thread& worker : gone) {
+            worker.join();
+        }
+        if (!gone.empty()) {
+            malloc_trim(0);
         }
     }
 
     std::mutex mutex;
+    std::condition_variable wake;
     std::deque<QRunnable*> waiting;
-    int working = 0;
+    std::vector<std::thread> workers;
+    std::vector<std::thread::id> left;
+    int staff = 0;
+    int busy = 0;
 };
 
 Workshop& Workers() {
@@ -350,6 +385,10 @@ void RasterItem::StopDrawingAhead(const QQuickItem* holder, bool isShown) {
             Cache().remove(key);
         }
     }
+}
+
+int RasterItem::Painters() {
+    return Workers().Staff();
 }
 
 int RasterItem::DrawingsUnderWay() {

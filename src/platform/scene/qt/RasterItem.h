@@ -53,6 +53,8 @@ public:
     static void StopDrawingAhead(const QQuickItem* holder, bool isShown);
     // Those started and not yet kept or let go.
     [[nodiscard]] static int DrawingsUnderWay();
+    // The worker threads that paint, which leave once they have had nothing to paint for a while.
+    [[nodiscard]] static int Painters();
 
     // Paints a sketch as it is drawn for an item, the transform from the item's plane to the image's pixels
     // included, in that many bands of rows. The pixels do not depend on the bands.
