@@ -6,8 +6,15 @@
 namespace dishwave::gameplay {
 
 namespace {
+
 constexpr auto recipePanel = "RecipePanel/RecipePanelInstance";
+
+std::string IconOf(const catalogue::Booster& booster, bool inventoryVariant) {
+    const std::string folder = inventoryVariant ? "BoosterInventory/" : "";
+    return folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1);
 }
+
+} // namespace
 
 void GameplayLoader::ReadAhead() {
     stage.ReadAhead(std::string("Scenes/") + navigation::NavigationParams::GameplayScene);
@@ -36,12 +43,15 @@ Task<Template> GameplayLoader::LoadLevelBlockerView(std::string blockerId, Cance
 
 Task<Template> GameplayLoader::LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                                CancellationToken token) {
-    const std::string folder = inventoryVariant ? "BoosterInventory/" : "";
-    return LoadBoosterIcon(folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1), token);
+    return LoadBoosterIcon(IconOf(booster, inventoryVariant), token);
 }
 
 Task<Template> GameplayLoader::LoadBoosterIcon(std::string iconId, CancellationToken token) {
     return LoadAssetAsync("Boosters/" + iconId, token);
+}
+
+void GameplayLoader::ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) {
+    stage.ReadAhead("Boosters/" + (isUnlocked ? IconOf(booster, false) : std::string(lockedBoosterIcon)));
 }
 
 } // namespace dishwave::gameplay

@@ -21,6 +21,7 @@ public:
     Task<Template> LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                    CancellationToken token) override;
     Task<Template> LoadBoosterIcon(std::string iconId, CancellationToken token) override;
+    void ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) override;
     void Dispose() override { assetProvider.ReleaseUnusedAssets(); }
 
 private:

@@ -8,6 +8,9 @@
 
 namespace dishwave::gameplay {
 
+// What a booster shows before the level that unlocks it.
+inline constexpr auto lockedBoosterIcon = "booster_lockedByLevel";
+
 class IGameplayLoader {
 public:
     virtual ~IGameplayLoader() = default;
@@ -24,6 +27,8 @@ public:
     virtual Task<Template> LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                            CancellationToken token = {}) = 0;
     virtual Task<Template> LoadBoosterIcon(std::string iconId, CancellationToken token = {}) = 0;
+    // Starts reading the icon that a booster shows before a level, unlocked or not, ahead of a popup that will show it.
+    virtual void ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) = 0;
     // Lets go of what is no longer in use. The loader stays usable.
     virtual void Dispose() = 0;
 };

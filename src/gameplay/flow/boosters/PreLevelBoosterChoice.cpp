@@ -30,6 +30,13 @@ std::vector<const Booster*> BoostersOfferedFor(const Level& level, const Booster
     return offered;
 }
 
+void PreLevelBoosterChoice::ReadAheadIcons(const Level& level) {
+    const int levelsCompleted = userProfile.GetGenericData().levelsCompleted;
+    for (const Booster* booster : BoostersOfferedFor(level, boosters)) {
+        loader.ReadAheadBoosterIcon(*booster, IsUnlocked(*booster, levelsCompleted));
+    }
+}
+
 Task<> PreLevelBoosterChoice::SpawnBoosters(const Level* level, ViewRef<LevelStartPopupView> popup) {
     const int levelsCompleted = userProfile.GetGenericData().levelsCompleted;
     for (const Booster* booster : BoostersOfferedFor(*level, boosters)) {
@@ -50,7 +57,7 @@ Task<> PreLevelBoosterChoice::SpawnBoosters(const Level* level, ViewRef<LevelSta
 
 Task<> PreLevelBoosterChoice::SpawnBoosterButton(PreLevelBoosterPtr entity, ViewRef<LevelStartPopupView> popup) {
     const Template source = co_await (entity->isUnlocked ? loader.LoadBoosterIcon(*entity->booster, false, Lifetime())
-                                                         : loader.LoadBoosterIcon("booster_lockedByLevel", Lifetime()));
+                                                         : loader.LoadBoosterIcon(lockedBoosterIcon, Lifetime()));
     const ViewRef<BoosterPreLevelButtonViewBase> button(popup->SpawnBooster(source));
     button.SetName(entity->booster->id);
     button->SetViewEntity(entity);

@@ -26,6 +26,8 @@ public:
         : loader(loader), boosters(boosters), inventory(inventory), userProfile(userProfile),
           unbiasedTime(unbiasedTime), navigation(navigation), audioManager(audioManager) {}
 
+    // Before the popup is made, so that the icons of its buttons are read off the frame thread by the time it shows.
+    void ReadAheadIcons(const catalogue::Level& level);
     Task<> SpawnBoosters(const catalogue::Level* level, ViewRef<LevelStartPopupView> popup);
 
     // Waits until the offer is made.

@@ -37,6 +37,11 @@ LevelStartViewEntity LevelStartPopupPresenter::GetViewEntity() {
     };
 }
 
+Task<> LevelStartPopupPresenter::BeforeSpawn() {
+    boosterChoice->ReadAheadIcons(offered.level);
+    co_return;
+}
+
 void LevelStartPopupPresenter::AfterSpawn() {
     Listen(popupView->OnStartLevelClick, [this] { TaskHelpers::Run(Play()); });
     Listen(popupView->OnCloseClick, [this] {

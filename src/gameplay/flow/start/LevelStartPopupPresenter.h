@@ -20,6 +20,7 @@ public:
 private:
     [[nodiscard]] std::string PopupViewPrefabKey() const override;
     [[nodiscard]] LevelStartViewEntity GetViewEntity() override;
+    Task<> BeforeSpawn() override;
     void AfterSpawn() override;
     Task<> OnClose() override;
 

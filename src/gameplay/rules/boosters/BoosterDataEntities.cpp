@@ -5,15 +5,15 @@ namespace {
 
 using namespace catalogue;
 
-bool IsUnlocked(const Booster& booster, int userLevel) {
-    return userLevel + 1 >= booster.unlockLevel;
-}
-
 bool IsTaughtNext(const Booster& booster, int userLevel) {
     return userLevel + 1 == booster.unlockLevel;
 }
 
 } // namespace
+
+bool IsUnlocked(const Booster& booster, int userLevel) {
+    return userLevel + 1 >= booster.unlockLevel;
+}
 
 PreLevelBoosterPtr
 PreLevelBoosterConfigDataEntity::CreateFrom(const Booster& booster, int count, std::optional<UtcTime> expiration,

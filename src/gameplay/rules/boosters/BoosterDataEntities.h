@@ -10,6 +10,9 @@
 
 namespace dishwave::gameplay {
 
+// Whether a player who has completed `userLevel` levels may use it.
+bool IsUnlocked(const catalogue::Booster& booster, int userLevel);
+
 struct PreLevelBoosterConfigDataEntity {
     // `userLevel` is the number of levels completed. A booster that is free comes selected.
     static std::shared_ptr<PreLevelBoosterConfigDataEntity>
