@@ -9,9 +9,14 @@ namespace {
 
 constexpr auto recipePanel = "RecipePanel/RecipePanelInstance";
 
+// The templates of boosters' icons.
 std::string IconOf(const catalogue::Booster& booster, bool inventoryVariant) {
-    const std::string folder = inventoryVariant ? "BoosterInventory/" : "";
+    const std::string folder = inventoryVariant ? "Boosters/BoosterInventory/" : "Boosters/";
     return folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1);
+}
+
+std::string PreLevelIconOf(const catalogue::Booster& booster, bool isUnlocked) {
+    return isUnlocked ? IconOf(booster, false) : "Boosters/booster_lockedByLevel";
 }
 
 } // namespace
@@ -43,15 +48,16 @@ Task<Template> GameplayLoader::LoadLevelBlockerView(std::string blockerId, Cance
 
 Task<Template> GameplayLoader::LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                                CancellationToken token) {
-    return LoadBoosterIcon(IconOf(booster, inventoryVariant), token);
+    return LoadAssetAsync(IconOf(booster, inventoryVariant), token);
 }
 
-Task<Template> GameplayLoader::LoadBoosterIcon(std::string iconId, CancellationToken token) {
-    return LoadAssetAsync("Boosters/" + iconId, token);
+Task<Template> GameplayLoader::LoadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked,
+                                                       CancellationToken token) {
+    return LoadAssetAsync(PreLevelIconOf(booster, isUnlocked), token);
 }
 
-void GameplayLoader::ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) {
-    stage.ReadAhead("Boosters/" + (isUnlocked ? IconOf(booster, false) : std::string(lockedBoosterIcon)));
+void GameplayLoader::ReadAheadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) {
+    stage.ReadAhead(PreLevelIconOf(booster, isUnlocked));
 }
 
 } // namespace dishwave::gameplay

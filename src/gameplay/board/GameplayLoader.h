@@ -20,8 +20,9 @@ public:
     Task<Template> LoadLevelBlockerView(std::string blockerId, CancellationToken token) override;
     Task<Template> LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                    CancellationToken token) override;
-    Task<Template> LoadBoosterIcon(std::string iconId, CancellationToken token) override;
-    void ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) override;
+    Task<Template> LoadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked,
+                                           CancellationToken token) override;
+    void ReadAheadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) override;
     void Dispose() override { assetProvider.ReleaseUnusedAssets(); }
 
 private:

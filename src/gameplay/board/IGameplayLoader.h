@@ -8,9 +8,6 @@
 
 namespace dishwave::gameplay {
 
-// What a booster shows before the level that unlocks it.
-inline constexpr auto lockedBoosterIcon = "booster_lockedByLevel";
-
 class IGameplayLoader {
 public:
     virtual ~IGameplayLoader() = default;
@@ -26,9 +23,11 @@ public:
     virtual Task<Template> LoadLevelBlockerView(std::string blockerId, CancellationToken token = {}) = 0;
     virtual Task<Template> LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                            CancellationToken token = {}) = 0;
-    virtual Task<Template> LoadBoosterIcon(std::string iconId, CancellationToken token = {}) = 0;
-    // Starts reading the icon that a booster shows before a level, unlocked or not, ahead of a popup that will show it.
-    virtual void ReadAheadBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) = 0;
+    // The icon that a booster shows on the level start, or the lock of one not unlocked yet; and the same read ahead,
+    // off the frame thread, for a popup that will show it.
+    virtual Task<Template> LoadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked,
+                                                   CancellationToken token = {}) = 0;
+    virtual void ReadAheadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked) = 0;
     // Lets go of what is no longer in use. The loader stays usable.
     virtual void Dispose() = 0;
 };

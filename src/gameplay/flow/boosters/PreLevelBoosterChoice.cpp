@@ -33,7 +33,7 @@ std::vector<const Booster*> BoostersOfferedFor(const Level& level, const Booster
 void PreLevelBoosterChoice::ReadAheadIcons(const Level& level) {
     const int levelsCompleted = userProfile.GetGenericData().levelsCompleted;
     for (const Booster* booster : BoostersOfferedFor(level, boosters)) {
-        loader.ReadAheadBoosterIcon(*booster, IsUnlocked(*booster, levelsCompleted));
+        loader.ReadAheadPreLevelBoosterIcon(*booster, IsUnlocked(*booster, levelsCompleted));
     }
 }
 
@@ -56,8 +56,7 @@ Task<> PreLevelBoosterChoice::SpawnBoosters(const Level* level, ViewRef<LevelSta
 }
 
 Task<> PreLevelBoosterChoice::SpawnBoosterButton(PreLevelBoosterPtr entity, ViewRef<LevelStartPopupView> popup) {
-    const Template source = co_await (entity->isUnlocked ? loader.LoadBoosterIcon(*entity->booster, false, Lifetime())
-                                                         : loader.LoadBoosterIcon(lockedBoosterIcon, Lifetime()));
+    const Template source = co_await loader.LoadPreLevelBoosterIcon(*entity->booster, entity->isUnlocked, Lifetime());
     const ViewRef<BoosterPreLevelButtonViewBase> button(popup->SpawnBooster(source));
     button.SetName(entity->booster->id);
     button->SetViewEntity(entity);
