@@ -25,10 +25,12 @@ Popup {
     PopupFrame {
         id: frame
 
+        readonly property var scaleCurve: [[0, 1], [0.4, 1.05], [1, 0.6]]
+
         title: "Welcome!"
         closable: false
         enabled: popup.leaving === 0
-        scale: Motion.keys(popup.leaving, [[0, 1], [0.4, 1.05], [1, 0.6]])
+        scale: Motion.keys(popup.leaving, scaleCurve)
 
         Well {
             width: frame.innerWidth

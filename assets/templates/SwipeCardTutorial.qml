@@ -42,10 +42,12 @@ Popup {
     Animator {
         id: finger
 
+        readonly property var travelCurve: [[0.2, 0], [0.7, 1]]
+
         // 1 upwards, -1 downwards.
         readonly property int way: downwards.active ? -1 : 1
         readonly property real progress: upwards.progress + downwards.progress
-        readonly property real travel: Motion.keys(progress, [[0.2, 0], [0.7, 1]])
+        readonly property real travel: Motion.keys(progress, travelCurve)
 
         x: deck.x + deck.width / 2
         y: deck.y + deck.height / 2
@@ -54,18 +56,23 @@ Popup {
         AnimatorState { id: downwards; name: "Down"; trigger: "SwipeDown"; duration: 1.4; loop: true }
 
         Picture {
+            readonly property var opacityCurve: [[0, 0.3], [0.2, 1], [0.8, 1], [1, 0.3]]
+
             x: -470
             y: -height / 2 + finger.way * (50 - 100 * finger.travel)
             width: 220
             source: "icons/arrow"
             rotation: finger.way > 0 ? 0 : 180
-            opacity: Motion.keys(finger.progress, [[0, 0.3], [0.2, 1], [0.8, 1], [1, 0.3]])
+            opacity: Motion.keys(finger.progress, opacityCurve)
         }
         Hand {
+            readonly property var scaleCurve: [[0, 1.2], [0.2, 1], [0.75, 1], [1, 1.15]]
+            readonly property var opacityCurve: [[0, 0], [0.12, 1], [0.8, 1], [1, 0]]
+
             x: 150
             y: finger.way * (160 - 340 * finger.travel)
-            scale: Motion.keys(finger.progress, [[0, 1.2], [0.2, 1], [0.75, 1], [1, 1.15]])
-            opacity: Motion.keys(finger.progress, [[0, 0], [0.12, 1], [0.8, 1], [1, 0]])
+            scale: Motion.keys(finger.progress, scaleCurve)
+            opacity: Motion.keys(finger.progress, opacityCurve)
         }
     }
 

@@ -189,6 +189,16 @@ TEST_F(LobbyPanels, ADishExplainsItselfUntilTheStripIsScrolled) {
     EXPECT_FALSE(IsShown("tooltipText"));
 }
 
+// A binding that builds an array or an object each time that it follows a clip leaves garbage in every frame, and
+// collecting it takes a frame's time now and then.
+TEST_F(LobbyPanels, AtRestTheLobbyLeavesTheScriptsNoGarbage) {
+    StartAs({.items = {{Hammer, 1}}});
+    game->Wait(3s);
+    const std::size_t before = game->GetStage().ScriptBytes();
+    game->Wait(4s);
+    EXPECT_LT(game->GetStage().ScriptBytes(), before + 16 * 1024);
+}
+
 TEST_F(LobbyPanels, ALobbyLeftWhileItsDishesAreMadeLeavesNoneOfThem) {
     StartAs({.levelOrder = 3});
     const auto dishes = [&] { return game->GetStage().FindViews<lobby::RecipeLobbyView>(); };

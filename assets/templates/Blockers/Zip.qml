@@ -53,9 +53,11 @@ Cover {
         scale: slider.pressed ? 1.12 : 1
     }
     Hand {
+        readonly property var yCurve: [[0.1, 170], [0.8, 560]]
+
         cover: zip
         x: 250
-        y: Motion.keys(progress, [[0.1, 170], [0.8, 560]])
+        y: Motion.keys(progress, yCurve)
         rotation: -zip.rotation
         visible: zip.isWaiting && !slider.pressed
     }

@@ -14,9 +14,10 @@ Card {
 
         property bool animated: false
         readonly property real leaving: Motion.span(reveal.progress, 0.84, 1)
+        readonly property var scaleCurve: [[0, 1], [0.1, 1.16], [0.18, 1.08], [0.78, 1.08], [0.85, 1.18], [1, 0]]
 
         anchors.fill: parent
-        scale: Motion.play(reveal, [[0, 1], [0.1, 1.16], [0.18, 1.08], [0.78, 1.08], [0.85, 1.18], [1, 0]], 1)
+        scale: Motion.play(reveal, scaleCurve, 1)
 
         AnimatorState { id: reveal; name: "Reveal"; when: animator.animated; duration: 1.8 }
 

@@ -31,12 +31,14 @@ Item {
     InkLabel {
         id: label
 
+        readonly property var scaleCurve: [[0, 1], [0.4, 1.25], [1, 1]]
+
         x: icon.width + 6
         width: counter.width - x - counter.rightPadding
         height: counter.height
         size: 48
         text: "0"
-        scale: Motion.play(pop, [[0, 1], [0.4, 1.25], [1, 1]], 1)
+        scale: Motion.play(pop, scaleCurve, 1)
         onTextChanged: animator.play("Pop")
     }
     Animator {

@@ -2,6 +2,10 @@
 
 // Curves for bindings that follow the progress of an AnimatorState or a Clip. A script rather than an object, so
 // that a binding calls them as plain functions: a method of an object is looked up anew on every call.
+//
+// A curve's points belong in a property of their own, `readonly property var scaleCurve: [[0, 1], [0.3, 1.2]]`: a
+// list written into the binding is made anew each time that the binding follows the clip, and is garbage a frame
+// later.
 
 // The value at `progress` of a curve through [[progress, value], ...], eased from key to key.
 function keys(progress, points) {

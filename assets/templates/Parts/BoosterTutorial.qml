@@ -32,7 +32,8 @@ Tutorial {
         AnimatorState { id: tapping; name: "Tapping"; duration: 0.9; loop: true }
 
         Hand {
-            readonly property real lift: Motion.keys(tapping.progress, [[0, 0], [0.45, 1], [0.8, 0], [1, 0]])
+            readonly property real lift: Motion.keys(tapping.progress, liftCurve)
+            readonly property var liftCurve: [[0, 0], [0.45, 1], [0.8, 0], [1, 0]]
 
             x: -20 - 25 * lift
             y: -40 - 60 * lift

@@ -21,11 +21,12 @@ Item {
 
         readonly property real way: down.active ? 1 : -1
         readonly property real progress: up.progress + down.progress
+        readonly property var opacityCurve: [[0, 0], [0.15, 1], [0.75, 1], [1, 0]]
 
         x: card.width * 0.72
         y: card.height / 2
         visible: false
-        opacity: Motion.keys(progress, [[0, 0], [0.15, 1], [0.75, 1], [1, 0]])
+        opacity: Motion.keys(progress, opacityCurve)
 
         AnimatorState { id: up; name: "SwipeTop"; trigger: "SwipeTop"; duration: 0.95 }
         AnimatorState { id: down; name: "SwipeDown"; trigger: "SwipeDown"; duration: 0.95 }
@@ -38,8 +39,10 @@ Item {
             rotation: down.active ? 180 : 0
         }
         Picture {
+            readonly property var yCurve: [[0.15, -120], [0.8, 170]]
+
             x: -78
-            y: hint.way * Motion.keys(hint.progress, [[0.15, -120], [0.8, 170]]) - 60
+            y: hint.way * Motion.keys(hint.progress, yCurve) - 60
             width: 200
             source: "icons/hand"
         }

@@ -33,12 +33,15 @@ Item {
     Picture {
         id: figure
 
+        readonly property var yCurve: [[0, 0], [0.2, 14], [0.45, 0], [0.65, 6], [0.9, 0]]
+        readonly property var rotationCurve: [[0, 0], [0.25, -4], [0.6, 2], [1, 0]]
+
         x: teacher.width - width - (teacher.roomy ? 30 : 0) + 300 * (1 - Motion.settle(teacher.presence))
-        y: teacher.height - height - Motion.play(speaking, [[0, 0], [0.2, 14], [0.45, 0], [0.65, 6], [0.9, 0]], 0)
+        y: teacher.height - height - Motion.play(speaking, yCurve, 0)
         width: teacher.roomy ? 480 : 340
         source: "characters/chef/teaching"
         transformOrigin: Item.Bottom
-        rotation: Motion.play(speaking, [[0, 0], [0.25, -4], [0.6, 2], [1, 0]], 0)
+        rotation: Motion.play(speaking, rotationCurve, 0)
     }
     // The counter that he stands behind.
     Plate {

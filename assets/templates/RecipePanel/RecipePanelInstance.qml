@@ -30,13 +30,15 @@ Animator {
     Panel {
         id: card
 
+        readonly property var scaleCurve: [[0, 1], [0.15, 1.04], [0.5, 1], [0.8, 0.7]]
+
         x: 22 * Motion.wave(Motion.span(failed.progress, 0, 0.4), 3)
         y: 110 * Math.pow(Motion.span(failed.progress, 0.45, 0.7), 2)
         width: order.width
         height: order.height - 4
         rotation: 5 * Motion.span(failed.progress, 0.45, 0.7)
         opacity: Motion.span(order.entrance, 0, 0.25) * (1 - Motion.span(failed.progress, 0.5, 0.7)) * (1 - Motion.span(served.progress, 0.6, 0.8))
-        scale: (0.75 + 0.25 * Motion.spring(Motion.span(order.entrance, 0, 0.6))) * Motion.keys(served.progress, [[0, 1], [0.15, 1.04], [0.5, 1], [0.8, 0.7]])
+        scale: (0.75 + 0.25 * Motion.spring(Motion.span(order.entrance, 0, 0.6))) * Motion.keys(served.progress, scaleCurve)
 
         Plate {
             anchors.fill: parent
@@ -73,6 +75,7 @@ Animator {
 
         Picture {
             readonly property real landing: Motion.span(served.progress + failed.progress, 0, 0.25)
+            readonly property var scaleCurve: [[0, 2.2], [0.7, 0.9], [1, 1]]
 
             x: 52
             y: 48
@@ -80,7 +83,7 @@ Animator {
             source: failed.active ? "icons/cross" : "icons/check"
             visible: served.active || failed.active
             opacity: Math.min(1, 3 * landing)
-            scale: Motion.keys(landing, [[0, 2.2], [0.7, 0.9], [1, 1]])
+            scale: Motion.keys(landing, scaleCurve)
         }
         RecipeCloud { id: cloud; x: -6; y: -34 }
     }

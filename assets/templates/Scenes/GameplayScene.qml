@@ -41,10 +41,12 @@ Item {
         AnimatorState { name: "Rest" }
 
         Rectangle {
+            readonly property var opacityCurve: [[0, 0], [0.15, 0.6], [1, 0]]
+
             anchors.fill: parent
             color: Theme.red[1]
             visible: flash.active
-            opacity: Motion.keys(flash.progress, [[0, 0], [0.15, 0.6], [1, 0]])
+            opacity: Motion.keys(flash.progress, opacityCurve)
         }
     }
 

@@ -38,8 +38,10 @@ Popup {
                 Item {
                     id: elements
 
+                    readonly property var scaleCurve: [[0, 1], [0.3, 1.12], [1, 0]]
+
                     y: 385
-                    scale: Motion.play(collecting, [[0, 1], [0.3, 1.12], [1, 0]], 1)
+                    scale: Motion.play(collecting, scaleCurve, 1)
 
                     Picture { anchors.centerIn: parent; width: 520; source: "icons/rays" }
                     Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -20; width: 340; source: "bundles/coins-4" }

@@ -5,6 +5,8 @@
 #include "platform/scene/Template.h"
 #include "platform/tasks/Task.h"
 
+#include <cstddef>
+
 namespace dishwave::inline platform {
 
 class Stage {
@@ -47,6 +49,8 @@ public:
     virtual void UpdateLayout() = 0;
     // Whether templates are being read or objects made over frames, so that what is on the screen is not yet all.
     [[nodiscard]] virtual bool IsMaking() const = 0;
+    // What the templates' scripts hold, in bytes, with their garbage until it is collected.
+    [[nodiscard]] virtual std::size_t ScriptBytes() const = 0;
     // Puts an object made by Template::MakeHidden in its place under its parent, where it shows.
     virtual void Reveal(const Transform& made) = 0;
 

@@ -42,9 +42,11 @@ BoosterTile {
     Picture {
         id: icon
 
+        readonly property var scaleCurve: [[0, 1], [0.4, 1.3], [1, 1]]
+
         anchors.centerIn: parent
         width: 128
-        scale: Motion.play(hop, [[0, 1], [0.4, 1.3], [1, 1]], 1)
+        scale: Motion.play(hop, scaleCurve, 1)
     }
     Label { id: textOnIcon; anchors.centerIn: parent; size: Theme.largeText }
 

@@ -38,13 +38,15 @@ Popup {
         Picture {
             id: chest
 
+            readonly property var scaleCurve: [[0, 0.88], [0.3, 1.14], [1, 1]]
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 780
             width: 500
             source: popup.isChestOpen ? "icons/chest-open" : "icons/chest"
             transformOrigin: Item.Bottom
             rotation: 7 * rattling.progress * Motion.wave(rattling.progress, 6)
-            scale: flying.active ? Motion.keys(flying.progress, [[0, 0.88], [0.3, 1.14], [1, 1]]) : 1 - 0.12 * rattling.progress
+            scale: flying.active ? Motion.keys(flying.progress, scaleCurve) : 1 - 0.12 * rattling.progress
         }
         Sparks { anchors.centerIn: chest; loops: flying.active; count: 7; reach: 380; duration: 2 }
         Sparks {

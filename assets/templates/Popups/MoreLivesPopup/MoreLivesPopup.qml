@@ -29,10 +29,12 @@ Popup {
 
             Picture { anchors.centerIn: parent; width: 370; source: "icons/rays"; tint: "white" }
             Picture {
+                readonly property var scaleCurve: [[0, 1], [0.1, 1.07], [0.2, 1], [0.3, 1.05], [0.45, 1]]
+
                 anchors.centerIn: parent
                 width: 330
                 source: "icons/life"
-                scale: Motion.keys(beating.progress, [[0, 1], [0.1, 1.07], [0.2, 1], [0.3, 1.05], [0.45, 1]])
+                scale: Motion.keys(beating.progress, scaleCurve)
 
                 Label { id: lives; anchors.centerIn: parent; anchors.verticalCenterOffset: 28; size: 124; text: "2" }
             }

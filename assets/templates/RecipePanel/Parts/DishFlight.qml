@@ -14,9 +14,11 @@ Flight {
     arrival: 0.8
 
     Item {
+        readonly property var scaleCurve: [[0, 0.76], [0.25, 1], [0.4, 1], [0.8, 0.4], [1, 0]]
+
         x: flight.place.x
         y: flight.place.y
-        scale: Motion.keys(flight.progress, [[0, 0.76], [0.25, 1], [0.4, 1], [0.8, 0.4], [1, 0]])
+        scale: Motion.keys(flight.progress, scaleCurve)
 
         Picture { anchors.centerIn: parent; width: 440; source: "icons/glow" }
         Picture { id: dish; anchors.centerIn: parent; width: 290; height: 290; rotation: 10 * Motion.wave(flight.progress, 1) }

@@ -47,25 +47,29 @@ Animator {
     AnimatorState { id: striking; name: "Strike"; trigger: "Lightning"; duration: 0.7 }
 
     Item {
+        readonly property var scaleCurve: [[0, 1], [0.12, 1.3], [0.6, 1]]
+
         x: 10 * Motion.wave(striking.progress, 6)
         y: 6 * Motion.wave(brooding.progress, 1)
         width: cloud.width
         height: cloud.height
         visible: cloud.presence > 0
         opacity: cloud.presence
-        scale: (0.6 + 0.4 * cloud.presence) * Motion.play(striking, [[0, 1], [0.12, 1.3], [0.6, 1]], 1)
+        scale: (0.6 + 0.4 * cloud.presence) * Motion.play(striking, scaleCurve, 1)
 
         Picture { anchors.fill: parent; source: "blockers/cloud"; greyness: cloud.isHarmless ? 0.7 : 0 }
         Picture { x: 186; y: 86; width: 76; source: "icons/shield"; visible: cloud.isHarmless }
         Badge {
             id: seconds
 
+            readonly property var scaleCurve: [[0, 1.35], [1, 1]]
+
             x: 222 - width / 2
             y: 96
             height: 76
             label.size: 52
             visible: !cloud.isHarmless && !striking.active
-            scale: Motion.play(ticking, [[0, 1.35], [1, 1]], 1)
+            scale: Motion.play(ticking, scaleCurve, 1)
             onTextChanged: ticker.play("Tick")
         }
         Animator {

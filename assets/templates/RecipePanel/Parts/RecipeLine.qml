@@ -36,9 +36,11 @@ Animator {
     AnimatorState { id: filling; name: "Fill"; trigger: "Fill"; duration: 0.35; onEntered: sparks.burst() }
 
     Item {
+        readonly property var scaleCurve: [[0, 1], [0.35, 1.22], [1, 1]]
+
         anchors.fill: parent
         scale: Motion.spring(Motion.span(line.entrance, 0.1 + 0.1 * line.index, 0.7 + 0.1 * line.index))
-            * Motion.play(filling, [[0, 1], [0.35, 1.22], [1, 1]], 1)
+            * Motion.play(filling, scaleCurve, 1)
 
         Plate { anchors.fill: parent; radius: 30; outline: 6; tone: line.isTicked ? ["#eefbdc", "#c9eea4"] : Theme.white }
         Picture {
@@ -73,12 +75,15 @@ Animator {
         AnimatorState { name: "Hidden"; trigger: "Hide" }
 
         Picture {
+            readonly property var rotationCurve: [[0, -90], [0.2, 0], [0.7, 0], [1, 140]]
+            readonly property var scaleCurve: [[0, 0], [0.2, 1.2], [0.35, 1], [0.7, 1], [1, 0]]
+
             anchors.centerIn: parent
             width: 150
             source: "boosters/wild"
             visible: showing.active
-            rotation: Motion.keys(showing.progress, [[0, -90], [0.2, 0], [0.7, 0], [1, 140]])
-            scale: Motion.keys(showing.progress, [[0, 0], [0.2, 1.2], [0.35, 1], [0.7, 1], [1, 0]])
+            rotation: Motion.keys(showing.progress, rotationCurve)
+            scale: Motion.keys(showing.progress, scaleCurve)
         }
     }
 }

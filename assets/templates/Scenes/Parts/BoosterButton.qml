@@ -51,11 +51,13 @@ Animator {
     Button {
         id: button
 
+        readonly property var scaleCurve: [[0, 1], [0.4, 1.1], [1, 1]]
+
         anchors.fill: parent
         radius: 56
         tone: booster.isLit ? Theme.purple : Theme.grey
         tapSound: false
-        scale: Motion.play(waking, [[0, 1], [0.4, 1.1], [1, 1]], 1)
+        scale: Motion.play(waking, scaleCurve, 1)
 
         Animator {
             id: icon
@@ -112,13 +114,22 @@ Animator {
         AnimatorState { id: rattling; name: "Rattle"; trigger: "TapLock"; duration: 0.5 }
 
         Picture {
+            readonly property var scaleCurve: [[0, 1], [0.2, 1.25], [1, 1]]
+
             x: 45
             y: 34
             width: 96
             source: "icons/lock"
             rotation: 20 * Motion.wave(rattling.progress, 3) * (1 - rattling.progress)
-            scale: Motion.play(rattling, [[0, 1], [0.2, 1.25], [1, 1]], 1)
+            scale: Motion.play(rattling, scaleCurve, 1)
         }
-        Tag { id: unlockLevel; tone: Theme.trough; scale: Motion.play(rattling, [[0, 1], [0.3, 1.2], [1, 1]], 1) }
+        Tag {
+            id: unlockLevel
+
+            readonly property var scaleCurve: [[0, 1], [0.3, 1.2], [1, 1]]
+
+            tone: Theme.trough
+            scale: Motion.play(rattling, scaleCurve, 1)
+        }
     }
 }

@@ -43,12 +43,14 @@ Item {
         AnimatorState { name: "Rest" }
 
         Picture {
+            readonly property var breakingCurve: [[0, 0], [0.15, 1.5], [0.45, 1.5], [0.55, 1.7], [1, 1]]
+            readonly property var restoringCurve: [[0, 1], [0.25, 1.6], [0.7, 1.4], [1, 0]]
+
             anchors.fill: parent
             sharpness: 1.5
             source: breaking.progress > 0.45 ? "icons/star-broken" : "icons/star"
             rotation: 14 * Motion.wave(Motion.span(breaking.progress, 0.15, 0.45), 3)
-            scale: Motion.play(breaking, [[0, 0], [0.15, 1.5], [0.45, 1.5], [0.55, 1.7], [1, 1]], 1)
-                * Motion.play(restoring, [[0, 1], [0.25, 1.6], [0.7, 1.4], [1, 0]], 1)
+            scale: Motion.play(breaking, breakingCurve, 1) * Motion.play(restoring, restoringCurve, 1)
         }
         Sparks { id: sparks; anchors.centerIn: parent; reach: 140 }
     }

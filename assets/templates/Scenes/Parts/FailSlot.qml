@@ -20,10 +20,13 @@ Animator {
 
     Plate { anchors.fill: parent; radius: 34; outline: 5; tone: ["#dcc39c", "#e8d3b0"] }
     Picture {
+        readonly property var stampingCurve: [[0, 3], [0.55, 0.85], [1, 1]]
+        readonly property var wipingCurve: [[0, 1], [0.3, 1.3], [1, 0]]
+
         anchors.centerIn: parent
         width: 62
         source: "icons/cross"
-        scale: slot.isChecked ? Motion.keys(stamping.progress, [[0, 3], [0.55, 0.85], [1, 1]]) : Motion.play(wiping, [[0, 1], [0.3, 1.3], [1, 0]], 0)
+        scale: slot.isChecked ? Motion.keys(stamping.progress, stampingCurve) : Motion.play(wiping, wipingCurve, 0)
         opacity: slot.isChecked ? Motion.span(stamping.progress, 0, 0.25) : 1
     }
 

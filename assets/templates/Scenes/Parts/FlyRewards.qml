@@ -27,11 +27,14 @@ Item {
         AnimatorState { id: flying; name: "Fly"; trigger: "Fly"; duration: 1.5; onEntered: sparks.burst() }
 
         Item {
+            readonly property var xCurve: [[0, 0], [0.3, -1], [0.66, 0]]
+            readonly property var scaleCurve: [[0, 0], [0.12, 1.2], [0.22, 1], [0.5, 0.9], [1, 0.5]]
+
             width: icon.width
             height: icon.height
-            x: 110 * Motion.keys(flying.progress, [[0, 0], [0.3, -1], [0.66, 0]])
+            x: 110 * Motion.keys(flying.progress, xCurve)
             visible: flying.active
-            scale: Motion.keys(flying.progress, [[0, 0], [0.12, 1.2], [0.22, 1], [0.5, 0.9], [1, 0.5]])
+            scale: Motion.keys(flying.progress, scaleCurve)
 
             Picture { anchors.centerIn: parent; width: 340; source: "icons/glow" }
             Picture { id: image; anchors.fill: parent; rotation: 12 * Motion.wave(flying.progress, 2) }

@@ -13,15 +13,19 @@ Item {
     property Component wild: Flight {
         id: flight
 
-        readonly property real travel: Motion.keys(progress, [[0.41, 0], [0.92, 1]])
+        readonly property real travel: Motion.keys(progress, travelCurve)
         readonly property point place: along(travel, 60)
+        readonly property var travelCurve: [[0.41, 0], [0.92, 1]]
 
         duration: 1.7
 
         Item {
-            x: flight.place.x - 60 * Motion.keys(flight.progress, [[0, 0], [0.2, 1], [0.41, 1], [0.92, 0]])
-            y: flight.place.y + 110 * Motion.keys(flight.progress, [[0, 0], [0.2, 1], [0.41, 1], [0.92, 0]])
-            scale: Motion.keys(flight.progress, [[0, 0], [0.15, 1.15], [0.25, 1], [0.88, 0.85], [1, 0]])
+            readonly property var detourCurve: [[0, 0], [0.2, 1], [0.41, 1], [0.92, 0]]
+            readonly property var scaleCurve: [[0, 0], [0.15, 1.15], [0.25, 1], [0.88, 0.85], [1, 0]]
+
+            x: flight.place.x - 60 * Motion.keys(flight.progress, detourCurve)
+            y: flight.place.y + 110 * Motion.keys(flight.progress, detourCurve)
+            scale: Motion.keys(flight.progress, scaleCurve)
 
             Picture { anchors.centerIn: parent; width: 380; source: "icons/glow" }
             Picture { anchors.centerIn: parent; width: 170; source: "cards/wild"; rotation: 10 * Motion.wave(flight.progress, 2) }
@@ -49,11 +53,13 @@ Item {
 
         Picture { anchors.centerIn: parent; width: 340; source: "icons/rays"; visible: chest.isOpen; rotation: 90 * chest.opening }
         Picture {
+            readonly property var scaleCurve: [[0, 1], [0.08, 0.8], [0.18, 1.2], [0.3, 1.1], [0.85, 1.1], [0.92, 0.88], [1, 1]]
+
             anchors.fill: parent
             source: chest.isOpen ? "icons/chest-open" : "icons/chest"
             transformOrigin: Item.Bottom
             rotation: 12 * Motion.wave(reacting.progress, 2) * (1 - reacting.progress)
-            scale: Motion.keys(chest.opening, [[0, 1], [0.08, 0.8], [0.18, 1.2], [0.3, 1.1], [0.85, 1.1], [0.92, 0.88], [1, 1]])
+            scale: Motion.keys(chest.opening, scaleCurve)
         }
         Sparks {
             id: fountain
@@ -73,10 +79,12 @@ Item {
     Animator {
         id: barAnimator
 
+        readonly property var scaleCurve: [[0, 1], [0.35, 1.15], [1, 1]]
+
         y: 150
         width: 170
         height: 44
-        scale: Motion.play(swelling, [[0, 1], [0.35, 1.15], [1, 1]], 1)
+        scale: Motion.play(swelling, scaleCurve, 1)
 
         AnimatorState { id: swelling; name: "React"; trigger: "reaction"; duration: 0.35 }
 

@@ -37,12 +37,13 @@ Item {
 
             property int currentAmount: 0
             property int totalAmount: 5
+            readonly property var scaleCurve: [[0, 1], [0.35, 1.35], [1, 1]]
 
             anchors.centerIn: parent
             width: parent.width - 24
             size: 46
             text: currentAmount + "/" + totalAmount
-            scale: Motion.play(counting, [[0, 1], [0.35, 1.35], [1, 1]], 1)
+            scale: Motion.play(counting, scaleCurve, 1)
             onCurrentAmountChanged: {
                 counter.play("Count")
                 if (goal.reactsToCount)
@@ -70,9 +71,11 @@ Item {
         Picture {
             id: iconGoal
 
+            readonly property var reactingCurve: [[0, 1], [0.3, 1.35], [0.7, 0.92], [1, 1]]
+            readonly property var finishingCurve: [[0, 1], [0.25, 1.6], [0.6, 1.3], [1, 1]]
+
             anchors.fill: parent
-            scale: Motion.play(reacting, [[0, 1], [0.3, 1.35], [0.7, 0.92], [1, 1]], 1)
-                * Motion.play(finishing, [[0, 1], [0.25, 1.6], [0.6, 1.3], [1, 1]], 1)
+            scale: Motion.play(reacting, reactingCurve, 1) * Motion.play(finishing, finishingCurve, 1)
             rotation: 14 * Motion.wave(finishing.progress, 2)
             onVisibleChanged: if (visible) icon.play("React")
         }

@@ -15,10 +15,12 @@ Panel {
     Picture {
         id: icon
 
+        readonly property var scaleCurve: [[0, 1], [0.3, 1.35], [1, 1]]
+
         x: 18
         y: 18
         width: 104
-        scale: Motion.play(landing, [[0, 1], [0.3, 1.35], [1, 1]], 1)
+        scale: Motion.play(landing, scaleCurve, 1)
         onVisibleChanged: if (visible) animator.play("Land")
     }
     Animator {

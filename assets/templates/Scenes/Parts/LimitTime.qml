@@ -19,20 +19,24 @@ Animator {
     AnimatorState { id: alarm; name: "Alarm"; when: clock.endTime; loop: true; duration: 1 }
 
     Plate {
+        readonly property var scaleCurve: [[0, 1], [0.15, 1.14], [0.6, 1]]
+
         anchors { fill: parent; margins: -12 }
         radius: 72
         outline: 0
         tone: Theme.gold
         visible: clock.endTime
-        scale: Motion.keys(alarm.progress, [[0, 1], [0.15, 1.14], [0.6, 1]])
+        scale: Motion.keys(alarm.progress, scaleCurve)
     }
     Plate {
+        readonly property var scaleCurve: [[0, 1], [0.12, 1.1], [0.4, 1]]
+
         anchors.fill: parent
         radius: 60
         edge: 12
         gloss: 0.33
         tone: clock.endTime ? Theme.red : Theme.teal
-        scale: Motion.keys(alarm.progress, [[0, 1], [0.12, 1.1], [0.4, 1]])
+        scale: Motion.keys(alarm.progress, scaleCurve)
 
         Label {
             id: timerLabel

@@ -47,10 +47,12 @@ Item {
         Picture {
             id: hammer
 
+            readonly property var rotationCurve: [[0, 0], [0.1, 24], [0.15, -16], [0.25, 24], [0.3, -16], [0.42, 0]]
+
             anchors.centerIn: parent
             width: 90
             source: "icons/hammer"
-            rotation: Motion.play(knocking, [[0, 0], [0.1, 24], [0.15, -16], [0.25, 24], [0.3, -16], [0.42, 0]], 0)
+            rotation: Motion.play(knocking, rotationCurve, 0)
         }
         Picture { id: idleHammer; anchors.centerIn: parent; width: 90; source: "icons/hammer"; greyness: 1; visible: false }
         Badge { id: badge; x: 84; y: -22; width: 58; height: 58; text: "!" }

@@ -19,12 +19,15 @@ Flight {
 
         Sparks { loops: !flight.hasArrived; pictures: ["icons/heart", "icons/puff"]; direction: 180; spread: 50; reach: 340; duration: 0.35 }
         Picture {
+            readonly property var rotationCurve: [[0, 0], [0.12, -45], [0.55, -20]]
+            readonly property var scaleCurve: [[0, 0.64], [0.12, 1]]
+
             anchors.centerIn: parent
             width: 200
             source: "boosters/max-loyalty"
             visible: !flight.hasArrived
-            rotation: Motion.keys(flight.progress, [[0, 0], [0.12, -45], [0.55, -20]])
-            scale: Motion.keys(flight.progress, [[0, 0.64], [0.12, 1]])
+            rotation: Motion.keys(flight.progress, rotationCurve)
+            scale: Motion.keys(flight.progress, scaleCurve)
         }
         Sparks { id: hearts; pictures: ["icons/heart", "icons/heart", "icons/spark"]; count: 18; sparkSize: 96; reach: 420 }
     }

@@ -39,10 +39,12 @@ Animator {
         scale: collecting.active ? Motion.spring(Motion.span(collecting.progress, 0.5, 0.9)) : 1
     }
     Item {
+        readonly property var scaleCurve: [[0, 0.5], [0.2, 1.1], [0.7, 1], [1, 0]]
+
         x: prize.width / 2 + 14 * Motion.settle(collecting.progress)
         y: prize.height / 2 - 130 * Motion.settle(collecting.progress)
         visible: collecting.active
-        scale: Motion.keys(collecting.progress, [[0, 0.5], [0.2, 1.1], [0.7, 1], [1, 0]])
+        scale: Motion.keys(collecting.progress, scaleCurve)
 
         Picture { anchors.centerIn: parent; width: 340; source: "icons/glow" }
         Picture { id: leaping; anchors.centerIn: parent; width: 180; height: 180; rotation: 360 * Motion.settle(collecting.progress) }

@@ -30,12 +30,14 @@ Pressable {
     Picture {
         id: icon
 
+        readonly property var scaleCurve: [[0, 1], [0.3, 0.7], [0.6, 1.25], [1, 1]]
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         width: 118
         source: "dishes/burger"
         greyness: dish.isOpen ? 0 : 1
-        scale: dish.pressed ? 0.92 : Motion.play(revealing, [[0, 1], [0.3, 0.7], [0.6, 1.25], [1, 1]], 1)
+        scale: dish.pressed ? 0.92 : Motion.play(revealing, scaleCurve, 1)
     }
     Picture { x: 126; y: 20; width: 50; source: "icons/lock"; visible: !dish.isOpen }
     Badge {

@@ -24,11 +24,13 @@ Pressable {
     Picture {
         id: house
 
+        readonly property var scaleCurve: [[0, 1], [0.1, 0.92], [0.22, 1.06], [0.36, 1]]
+
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 190
         source: "icons/restaurant"
         transformOrigin: Item.Bottom
-        scale: block.pressed ? 0.94 : Motion.play(beckoning, [[0, 1], [0.1, 0.92], [0.22, 1.06], [0.36, 1]], 1)
+        scale: block.pressed ? 0.94 : Motion.play(beckoning, scaleCurve, 1)
 
         Picture {
             x: 140

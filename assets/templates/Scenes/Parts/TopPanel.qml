@@ -81,11 +81,13 @@ Item {
                 InkLabel {
                     id: amountLabel
 
+                    readonly property var scaleCurve: [[0, 1], [0.35, 1.45], [1, 1]]
+
                     x: 122
                     width: 76
                     height: parent.height
                     size: Theme.largeText
-                    scale: Motion.play(counting, [[0, 1], [0.35, 1.45], [1, 1]], 1)
+                    scale: Motion.play(counting, scaleCurve, 1)
                     onTextChanged: counter.play("Count")
                 }
                 Animator {

@@ -22,13 +22,16 @@ Animator {
     AnimatorState { id: winning; name: "Win"; trigger: "Win"; duration: 1.1; onEntered: sparks.burst() }
 
     Item {
+        readonly property var losingCurve: [[0.8, 1], [0.87, 1.1], [1, 0]]
+        readonly property var winningCurve: [[0, 1], [0.2, 1.15], [0.8, 1.1], [1, 0]]
+
         width: board.width
         height: board.height
         transformOrigin: Item.Bottom
         rotation: 9 * Motion.wave(Motion.span(losing.progress, 0.4, 0.7), 3)
         scale: showing.active ? Motion.spring(showing.progress)
-             : losing.active ? Motion.keys(losing.progress, [[0.8, 1], [0.87, 1.1], [1, 0]])
-             : Motion.keys(winning.progress, [[0, 1], [0.2, 1.15], [0.8, 1.1], [1, 0]])
+             : losing.active ? Motion.keys(losing.progress, losingCurve)
+             : Motion.keys(winning.progress, winningCurve)
 
         Plate { width: board.width; height: 132 }
         Picture { x: (board.width - width) / 2; y: 117; source: "bubbles/tail" }
@@ -58,13 +61,15 @@ Animator {
 
     // Outside the bubble, which is gone by the time that a won reward flies.
     Item {
+        readonly property var scaleCurve: [[0, 1], [0.25, 1.5], [0.6, 1.3]]
+
         x: 14
         y: 24
         width: 92
         height: 92
         scale: showing.active ? Motion.spring(Motion.span(showing.progress, 0.3, 1))
              : losing.active ? 1 - Motion.span(losing.progress, 0.8, 0.92)
-             : Motion.keys(winning.progress, [[0, 1], [0.25, 1.5], [0.6, 1.3]])
+             : Motion.keys(winning.progress, scaleCurve)
 
         Picture { id: reward; width: 92; height: 92; source: "icons/coin"; sharpness: 1.3 }
     }

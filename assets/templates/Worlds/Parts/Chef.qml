@@ -61,9 +61,11 @@ Skeleton {
             angle: 50 * (check.weight - 1) + 9 * check.swing(2)
         }
         Arm {
+            readonly property var angleCurve: [[0, 0], [0.3, 125], [0.42, 125], [0.55, 75], [0.85, 80], [1, 0]]
+
             mirrored: true
             angle: chef.arms - 16 * chef.dance + 90 * waving.weight + 16 * waving.swing(4) + 30 * scarf.weight
-                   + Motion.keys(kiss.progress, [[0, 0], [0.3, 125], [0.42, 125], [0.55, 75], [0.85, 80], [1, 0]])
+                   + Motion.keys(kiss.progress, angleCurve)
         }
         Picture { x: 68; y: 230; source: "characters/chef/body" }
         Joint {

@@ -25,20 +25,24 @@ Item {
     }
 
     Picture {
+        readonly property var scaleCurve: [[0, 0.3], [0.2, 1]]
+        readonly property var opacityCurve: [[0.55, 1], [1, 0]]
+
         anchors.centerIn: parent
         width: 560
         visible: furnishing.reveal > 0
         source: "icons/rays"
         rotation: 70 * furnishing.reveal
-        scale: Motion.keys(furnishing.reveal, [[0, 0.3], [0.2, 1]])
-        opacity: Motion.keys(furnishing.reveal, [[0.55, 1], [1, 0]])
+        scale: Motion.keys(furnishing.reveal, scaleCurve)
+        opacity: Motion.keys(furnishing.reveal, opacityCurve)
     }
 
     Item {
         id: body
 
         readonly property real squash: 0.07 * Math.abs(Motion.wave(furnishing.work, 1.5))
-            + Motion.keys(furnishing.reveal, [[0, 0], [0.02, 0.2], [0.14, -0.14], [0.27, 0.07], [0.4, -0.03], [0.52, 0]])
+            + Motion.keys(furnishing.reveal, squashCurve)
+        readonly property var squashCurve: [[0, 0], [0.02, 0.2], [0.14, -0.14], [0.27, 0.07], [0.4, -0.03], [0.52, 0]]
 
         anchors.fill: parent
         transform: Scale {
@@ -101,11 +105,13 @@ Item {
     UpgradeControl {
         id: control
 
+        readonly property var scaleCurve: [[0, 1], [0.06, 0], [0.72, 0], [0.85, 1.12], [0.94, 1]]
+
         parent: furnishing.parent?.controlLayer ?? furnishing
         x: furnishing.controlAt.x - width / 2
         y: furnishing.controlAt.y - height / 2
         currentIconRoot: iconRoot
         iconUpgradeAnimator: animator
-        scale: (0.6 + 0.4 * parent.opacity) * Motion.keys(upgrading.progress, [[0, 1], [0.06, 0], [0.72, 0], [0.85, 1.12], [0.94, 1]])
+        scale: (0.6 + 0.4 * parent.opacity) * Motion.keys(upgrading.progress, scaleCurve)
     }
 }

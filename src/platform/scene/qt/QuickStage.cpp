@@ -10,6 +10,8 @@
 #include <QQmlContext>
 #include <QQmlIncubator>
 #include <malloc.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 #include <ranges>
 
@@ -360,6 +362,10 @@ Task<> QuickStage::ReleaseOnceSettled(EndsWith /*pending*/) {
     RasterItem::TrimCache();
     engine.collectGarbage();
     malloc_trim(0);
+}
+
+std::size_t QuickStage::ScriptBytes() const {
+    return engine.handle()->memoryManager->getUsedMem();
 }
 
 void QuickStage::UpdateLayout() {

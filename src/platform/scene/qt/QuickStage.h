@@ -49,6 +49,7 @@ public:
     [[nodiscard]] bool IsMaking() const override {
         return reading > 0 || making > 0 || showing > 0 || !unrevealed.empty();
     }
+    [[nodiscard]] std::size_t ScriptBytes() const override;
     void Reveal(const Transform& made) override;
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;

@@ -67,13 +67,15 @@ Item {
         Pressable {
             id: press
 
+            readonly property var scaleCurve: [[0.4, 1], [0.55, 1.1], [0.8, 1]]
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
             width: 560
             height: 430
             visible: !animator.comingSoon
             tapSound: card.openness === 0
-            scale: pressed ? 0.97 : Motion.play(unlocking, [[0.4, 1], [0.55, 1.1], [0.8, 1]], 1)
+            scale: pressed ? 0.97 : Motion.play(unlocking, scaleCurve, 1)
 
             Plate { anchors.fill: parent; radius: 34; shadow: 14; tone: card.openness === 0 ? Theme.grey : Theme.gold }
             Plate { anchors.fill: preview; anchors.margins: -6; radius: 8; tone: Theme.trough }
@@ -119,12 +121,14 @@ Item {
         Panel {
             id: hint
 
+            readonly property var scaleCurve: [[0, 0.8], [0.4, 1.06], [0.7, 1]]
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 570
             width: 620
             height: 150
             visible: false
-            scale: Motion.play(shaking, [[0, 0.8], [0.4, 1.06], [0.7, 1]], 1)
+            scale: Motion.play(shaking, scaleCurve, 1)
 
             InkLabel { anchors.centerIn: parent; width: 560; size: 44; wrap: true; text: "Finish the restaurants before this one to open it!" }
         }

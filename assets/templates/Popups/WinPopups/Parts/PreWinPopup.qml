@@ -42,9 +42,11 @@ Popup {
     Ribbon {
         id: ribbon
 
+        readonly property var scaleCurve: [[0.1, 1], [0.2, 1.28], [0.3, 1.2]]
+
         anchors { centerIn: parent; verticalCenterOffset: 170 }
         width: 840
-        scale: Motion.keys(cheering.progress, [[0.1, 1], [0.2, 1.28], [0.3, 1.2]])
+        scale: Motion.keys(cheering.progress, scaleCurve)
         tone: popup.hard ? Theme.purple : Theme.red
         text: "WELL DONE!"
 

@@ -41,12 +41,15 @@ Item {
             scale: Motion.settle(landed.progress)
         }
         Picture {
+            readonly property var opacityCurve: [[0, 0], [0.5, 1]]
+            readonly property var scaleCurve: [[0, 0.85], [0.35, 1.18], [0.7, 0.96], [1, 1]]
+
             width: star.size
             source: "icons/star"
-            opacity: waiting.active ? 0 : Motion.play(falling, [[0, 0], [0.5, 1]], 1)
+            opacity: waiting.active ? 0 : Motion.play(falling, opacityCurve, 1)
             rotation: star.tilt - (falling.active ? 70 * (1 - falling.progress) : 0)
             scale: falling.active ? 3 - 2.15 * falling.progress ** 2
-                                  : Motion.play(landed, [[0, 0.85], [0.35, 1.18], [0.7, 0.96], [1, 1]], 1)
+                                  : Motion.play(landed, scaleCurve, 1)
         }
     }
     Sparks { id: sparks; anchors.centerIn: parent; reach: 260; sparkSize: 70; duration: 0.8 }
