@@ -155,15 +155,6 @@ Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWant
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
     : window(window), assetsFolder(assetsFolder), pointer(*this, window) {
-    engine.addImportPath(assetsFolder + "/templates");
-    engine.setProperty(stageProperty, QVariant::fromValue<void*>(this));
-    engine.setOutputWarningsToStandardError(false);
-    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings) {
-            Log::Fault("QML warns: {}", warning.toString().toStdString());
-        }
-    });
-
     RasterItem::DrawFor(window, canvas);
     window.setColor(barColor);
     canvas.setParentItem(window.contentItem());
@@ -176,7 +167,6 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         pointer.Update();
         views.Update();
     });
-    engine.setIncubationController(&incubation);
     Listen(loop.Ending, [this] {
         // Before what this frame dooms, so that an old scene's items begin to go in the frame after its views end.
         DeleteSomeOfWhatLeft();
@@ -194,6 +184,22 @@ QuickStage::~QuickStage() {
     EndFlows();
     Clear();
     unrevealed.clear();
+}
+
+QQmlEngine& QuickStage::Engine() {
+    if (!engine) {
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(assetsFolder + "/templates");
+        engine->setProperty(stageProperty, QVariant::fromValue<void*>(this));
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings) {
+                Log::Fault("QML warns: {}", warning.toString().toStdString());
+            }
+        });
+        engine->setIncubationController(&incubation);
+    }
+    return *engine;
 }
 
 QuickStage& QuickStage::Of(const QQuickItem& item) {
@@ -282,7 +288,7 @@ Template QuickStage::LoadTemplate(const std::string& path) {
     if (const auto known = templates.find(path); known != templates.end()) {
         return known->second;
     }
-    auto component = std::make_unique<QQmlComponent>(&engine, TemplateFile(path));
+    auto component = std::make_unique<QQmlComponent>(&Engine(), TemplateFile(path));
     readAhead.erase(path);
     return Keep(path, std::move(component));
 }
@@ -303,7 +309,7 @@ void QuickStage::StartReadingAhead() {
     }
     for (const std::string& path : std::exchange(aheadQueue, {})) {
         if (const std::optional<QUrl> file = FindTemplateFile(path); file && !templates.contains(path)) {
-            readAhead[path] = std::make_unique<QQmlComponent>(&engine, *file, QQmlComponent::Asynchronous);
+            readAhead[path] = std::make_unique<QQmlComponent>(&Engine(), *file, QQmlComponent::Asynchronous);
         }
     }
 }
@@ -319,7 +325,7 @@ Task<Template> QuickStage::ReadUntilReady(std::string path, EndsWith /*whileStag
     // Qt reads and compiles it on its loader's thread meanwhile. A few frames later it is known, since the load below
     // waits for that thread when it has not finished yet: the frame in which a template is ready never depends on
     // the machine's speed.
-    const QQmlComponent early(&engine, TemplateFile(path), QQmlComponent::Asynchronous);
+    const QQmlComponent early(&Engine(), TemplateFile(path), QQmlComponent::Asynchronous);
     ++reading;
     const Finally counted([this] {
         --reading;
@@ -360,12 +366,14 @@ void QuickStage::ReleaseUnusedAssets() {
 Task<> QuickStage::ReleaseOnceSettled(EndsWith /*pending*/) {
     co_await Delay(releaseDelay);
     RasterItem::TrimCache();
-    engine.collectGarbage();
+    if (engine) {
+        engine->collectGarbage();
+    }
     malloc_trim(0);
 }
 
 std::size_t QuickStage::ScriptBytes() const {
-    return engine.handle()->memoryManager->getUsedMem();
+    return engine ? engine->handle()->memoryManager->getUsedMem() : 0;
 }
 
 void QuickStage::UpdateLayout() {
@@ -379,7 +387,7 @@ void QuickStage::UpdateLayout() {
 Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& parent) {
     QQmlComponent& component = *source.component;
     QQmlContext* context = component.creationContext();
-    std::unique_ptr<QObject> made(component.beginCreate(context != nullptr ? context : engine.rootContext()));
+    std::unique_ptr<QObject> made(component.beginCreate(context != nullptr ? context : Engine().rootContext()));
     auto* item = qobject_cast<QQuickItem*>(made.get());
     if (item != nullptr) {
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
@@ -411,7 +419,7 @@ Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Sourc
     ++making;
     const Finally counted([this] { --making; });
     QQmlContext* context = component.creationContext();
-    component.create(incubator, context != nullptr ? context : engine.rootContext());
+    component.create(incubator, context != nullptr ? context : Engine().rootContext());
     // One made hidden is whole earlier, by as many frames as its views have before it shows.
     const int slices = isHidden ? std::max(frames + 1 - Template::hiddenFrames, 1) : frames;
     for (int frame = 1; frame < slices; ++frame) {

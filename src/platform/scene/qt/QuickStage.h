@@ -85,6 +85,7 @@ private:
     [[nodiscard]] std::optional<QUrl> FindTemplateFile(const std::string& path) const;
     // The same, for a template that must exist.
     [[nodiscard]] QUrl TemplateFile(const std::string& path) const;
+    QQmlEngine& Engine();
     Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
     Task<> ReleaseOnceSettled(EndsWith pending);
     void DestroyDoomed();
@@ -97,7 +98,8 @@ private:
 
     QQuickWindow& window;
     QString assetsFolder;
-    QQmlEngine engine;
+    // Started with the first template, so that the window shows without waiting for it.
+    std::unique_ptr<QQmlEngine> engine;
     std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> nodes;
     std::map<std::string, Template> templates;
     // Read on Qt's loader thread until they are loaded, which then takes what it has compiled.
