@@ -1,9 +1,10 @@
 #include "driver/Script.h"
+#include "gameplay/board/boosters/BottomPanelView.h"
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
 #include "platform/device/Files.h"
-#include "support/Journey.h"
+#include "support/BoardJourney.h"
 #include "support/TemporaryFolder.h"
 
 #include <httplib.h>
@@ -264,6 +265,30 @@ TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {
     EXPECT_FALSE(game->FindTappable("buy bundle.unpriced"));
 }
 
+class StoreFromTheBoard : public BoardJourney {};
+
+TEST_F(StoreFromTheBoard, ABundleThatHoldsTheBoosterTappedForGivesItAndTheCoinsAreKept) {
+    Prepare({.items = {{Coin, 0}}});
+    Begin();
+    game->GetStage().FindView<GameplayView>()->bottomPanelView->WildBoosterButtonView()->EmulateClick();
+    game->Until("StorePopup");
+    game->Tap("buy bundle.starter");
+    game->Tap("confirmButton");
+    game->Until("PurchaseSuccessfulPopup");
+    game->Tap("continueButton");
+    UntilClosed("PurchaseSuccessfulPopup");
+    game->Tap("closeButton");
+    UntilClosed("StorePopup");
+    game->Wait(1s);
+
+    EXPECT_EQ(Count(BoosterWild), 1);
+    EXPECT_EQ(Count(Coin), 2000);
+    const auto reported = Events("level booster purchased");
+    ASSERT_THAT(reported, SizeIs(1));
+    EXPECT_EQ(reported[0]["currency " + std::string(BoosterWild)], 1);
+    EXPECT_EQ(reported[0]["currency CO"], 0);
+    Leave();
+}
 
 // The store before a hosted title on a loopback server, over real HTTP. The title keeps its data in the game's own
 // folder, where the till keeps the key that signs its receipts.
