@@ -1,9 +1,17 @@
 #include "driver/Script.h"
+#include "gameplay/board/boosters/BottomPanelView.h"
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
 #include "platform/device/Files.h"
-#include "support/Journey.h"
+#include "support/BoardJourney.h"
+#include "support/TemporaryFolder.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace dishwave::test {
 namespace {
@@ -36,6 +44,13 @@ protected:
     }
 
     std::vector<Purchase> Unfinished() { return game->Get<IBilling>().UnfinishedPurchases(); }
+
+    static void Delist(Title& title, bool isInCatalogue) {
+        std::erase_if(title.store, [](const StoreItem& item) { return item.itemId == "bundle.coins_1"; });
+        if (!isInCatalogue) {
+            std::erase_if(title.catalog, [](const CatalogItem& item) { return item.itemId == "bundle.coins_1"; });
+        }
+    }
 
     bool isValidationStalled = false;
 };
@@ -178,6 +193,26 @@ TEST_F(Store, APurchaseIsKeptWhenTheLoginThatWouldValidateItIsTurnedDown) {
     EXPECT_THAT(Unfinished(), IsEmpty());
 }
 
+// An offer that ends while its purchase is unfinished is routine, and the catalogue still knows what it holds.
+TEST_F(Store, APaidPurchaseOfABundleThatLeftTheStoreIsGrantedOnceTheCatalogueKnowsIt) {
+    PayInVain(BackendFault::Fail);
+    game->Tap("okButton");
+    for (const bool isInCatalogue : {false, true}) {
+        options.prepare = [isInCatalogue](Container& root) {
+            Delist(root.Resolve<LocalBackend>().GetTitle(), isInCatalogue);
+        };
+        Restart();
+        if (isInCatalogue) {
+            game->Until("PurchaseSuccessfulPopup");
+        } else {
+            game->Wait(2s);
+        }
+        EXPECT_EQ(Count(Coin), isInCatalogue ? 710 : 10);
+        EXPECT_THAT(Unfinished(), SizeIs(isInCatalogue ? 0 : 1));
+    }
+    EXPECT_TRUE(log.Has("Attempted to process purchase with unknown product bundle.coins_1"));
+}
+
 TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) {
     options.prepare = [this](Container& root) {
         if (isValidationStalled) {
@@ -228,6 +263,99 @@ TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {
     EXPECT_TRUE(game->FindTappable("buy bundle.starter"));
     EXPECT_TRUE(IsShown("buy bundle.unpriced"));
     EXPECT_FALSE(game->FindTappable("buy bundle.unpriced"));
+}
+
+class StoreFromTheBoard : public BoardJourney {};
+
+TEST_F(StoreFromTheBoard, ABundleThatHoldsTheBoosterTappedForGivesItAndTheCoinsAreKept) {
+    Prepare({.items = {{Coin, 0}}});
+    Begin();
+    game->GetStage().FindView<GameplayView>()->bottomPanelView->WildBoosterButtonView()->EmulateClick();
+    game->Until("StorePopup");
+    game->Tap("buy bundle.starter");
+    game->Tap("confirmButton");
+    game->Until("PurchaseSuccessfulPopup");
+    game->Tap("continueButton");
+    UntilClosed("PurchaseSuccessfulPopup");
+    game->Tap("closeButton");
+    UntilClosed("StorePopup");
+    game->Wait(1s);
+
+    EXPECT_EQ(Count(BoosterWild), 1);
+    EXPECT_EQ(Count(Coin), 2000);
+    const auto reported = Events("level booster purchased");
+    ASSERT_THAT(reported, SizeIs(1));
+    EXPECT_EQ(reported[0]["currency " + std::string(BoosterWild)], 1);
+    EXPECT_EQ(reported[0]["currency CO"], 0);
+    Leave();
+}
+
+// The store before a hosted title on a loopback server, over real HTTP. The title keeps its data in the game's own
+// folder, where the till keeps the key that signs its receipts.
+class HostedStore : public Store {
+protected:
+    HostedStore() {
+        server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const BackendRequest asked{.path = request.matches[1],
+                                       .headers = {request.headers.begin(), request.headers.end()},
+                                       .body = request.body};
+            const std::scoped_lock lock(guard);
+            const bool isValidation = asked.Operation() == validation;
+            if (isValidation) {
+                validations.push_back(Json::parse(asked.body));
+            }
+            const HttpResponse answer =
+                isValidation && isValidationDown
+                    ? Envelope::Failure({BackendErrorCode::ServiceUnavailable, "The service is busy."})
+                    : title.Answer(asked);
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        options.dataFolder = folder.Path();
+        options.launch.backendUrl = "http://127.0.0.1:" + std::to_string(port) + "/{titleId}/";
+        hostedTitle = &title;
+    }
+
+    ~HostedStore() override {
+        game.reset();
+        server.stop();
+    }
+
+    std::mutex guard;
+    std::atomic<bool> isValidationDown = false;
+    std::vector<Json> validations;
+    TemporaryFolder folder;
+    const Clock titleClock;
+    LocalBackend title{Folders{ShippedAssets(), folder.Path()}, titleClock};
+
+private:
+    httplib::Server server;
+    std::jthread serving;
+};
+
+TEST_F(HostedStore, APaidPurchaseOfABundleThatLeftTheStoreIsValidatedAsItWasPriced) {
+    EnterStore();
+    isValidationDown = true;
+    Pay("coins_1");
+    game->Until("ErrorPopup");
+    game->Tap("okButton");
+    ASSERT_THAT(Unfinished(), SizeIs(1));
+    {
+        const std::scoped_lock lock(guard);
+        isValidationDown = false;
+        Delist(title.GetTitle(), true);
+    }
+
+    Restart();
+    game->Until("PurchaseSuccessfulPopup");
+    EXPECT_EQ(Count(Coin), 710);
+    EXPECT_THAT(Unfinished(), IsEmpty());
+    const std::scoped_lock lock(guard);
+    ASSERT_THAT(validations, SizeIs(2));
+    EXPECT_EQ(validations[1]["PurchasePrice"], 99);
+    EXPECT_EQ(validations[1]["CurrencyCode"], "USD");
 }
 
 } // namespace

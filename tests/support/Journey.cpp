@@ -21,7 +21,7 @@ namespace {
 // Writes to the device's account at the local backend, past the game and without a frame's wait.
 class Account {
 public:
-    explicit Account(Container& root) : backend(root.Resolve<LocalBackend>()) {
+    Account(Container& root, LocalBackend& backend) : backend(backend) {
         const auto login = Call("/Client/LoginWithCustomID",
                                 {{"CustomId", root.Resolve<DeviceId>().Value()}, {"CreateAccount", true}});
         headers[BackendRequest::ticketHeader] = login["SessionTicket"];
@@ -70,12 +70,12 @@ WorldProgression AdvanceTo(int levelOrder, Account& account, Container& root) {
     throw std::invalid_argument("The campaign has no level " + std::to_string(levelOrder) + ".");
 }
 
-void Prepare(const ReturningPlayer& player, Container& root) {
+void Prepare(const ReturningPlayer& player, Container& root, LocalBackend& title) {
     auto& preferences = root.Resolve<Preferences>();
     preferences.SetInt(NavigationParams::GDPRVersionKey, root.Resolve<GameSettings>().gDPRVersion);
     preferences.SetInt(NavigationParams::FirstLaunch, 1);
 
-    Account account(root);
+    Account account(root, title);
     WorldProgression progression = AdvanceTo(player.levelOrder, account, root);
     if (player.adjustProgression) {
         player.adjustProgression(progression);
@@ -94,11 +94,12 @@ void Prepare(const ReturningPlayer& player, Container& root) {
 void Journey::Launch(std::optional<ReturningPlayer> player) {
     driver::DriverOptions rigged = options;
     rigged.prepare = [this, player](Container& root) mutable {
+        LocalBackend& title = hostedTitle != nullptr ? *hostedTitle : root.Resolve<LocalBackend>();
         if (const auto unprepared = std::exchange(player, std::nullopt)) {
-            Prepare(*unprepared, root);
+            Prepare(*unprepared, root, title);
         }
         if (titleData) {
-            root.Resolve<LocalBackend>().GetTitle().titleData = *titleData;
+            title.GetTitle().titleData = *titleData;
         }
         if (options.prepare) {
             options.prepare(root);

@@ -17,6 +17,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+namespace dishwave::inline platform {
+class LocalBackend;
+} // namespace dishwave::inline platform
+
 namespace dishwave::test {
 
 // Somebody who has accepted the terms and has had their first launch, so that the game opens in the lobby.
@@ -72,6 +76,9 @@ protected:
     driver::DriverOptions options;
     // Takes the place of the shipped title data.
     std::optional<TextMap> titleData;
+    // Where the player is prepared when the game plays against a hosted title, at `options.launch.backendUrl`. The
+    // game then has no local backend, nor a line to it.
+    LocalBackend* hostedTitle = nullptr;
     std::optional<driver::Driver> game;
 
 private:

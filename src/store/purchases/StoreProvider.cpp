@@ -36,6 +36,13 @@ Task<> StoreProvider::Initialize() {
     co_await WaitUntil([this] { return storeResources.IsAllItemsFetched(); });
     std::vector<std::string> productIds;
     std::ranges::transform(storeResources.StoreItems(), std::back_inserter(productIds), &StoreItem::itemId);
+    // An offer may end while its purchase is unfinished. The backend grants what its catalogue says, so billing must
+    // know every bundle there to hand such a purchase over whole, with the price that was paid.
+    for (const CatalogItem& item : storeResources.CatalogItems()) {
+        if (item.bundle && std::ranges::find(productIds, item.itemId) == productIds.end()) {
+            productIds.push_back(item.itemId);
+        }
+    }
     if (const auto failure = co_await billing.Initialize(productIds)) {
         Log::Warning("IAP init error : {}{}{}", failure->reason, failure->message.empty() ? "" : ". ",
                      failure->message);
@@ -107,8 +114,10 @@ Task<> StoreProvider::Buy(std::string productId) {
 Task<> StoreProvider::ProcessPurchase(Purchase purchase) {
     const Product* product = GetProduct(purchase.productId);
     if (product == nullptr) {
-        Log::Warning("Attempted to process purchase with unknown product. Ignoring");
-        billing.ConfirmPendingPurchase(purchase);
+        // It may have been paid for, so it waits for a catalogue that knows what it grants.
+        Log::Warning("Attempted to process purchase with unknown product {}. It is kept, unfinished, until the "
+                     "backend's catalogue has it.",
+                     purchase.productId);
     } else if (purchase.receipt.empty()) {
         Log::Warning("Attempted to process purchase with no receipt: ignoring");
         billing.ConfirmPendingPurchase(purchase);

@@ -1,6 +1,7 @@
 // Takes a purchase from the till to the backend, and confirms it only once the backend has granted the bundle.
-// Whenever the game ends in between, or the backend cannot be reached, the till hands the purchase over again at the
-// next start, and a tap on its bundle tries again. A receipt that the backend refuses is given up, once and for good.
+// Whenever the game ends in between, the backend cannot be reached, or its catalogue no longer has the bundle, the
+// till hands the purchase over again at the next start, and a tap on its bundle tries again. A receipt that the
+// backend refuses is given up, once and for good.
 #pragma once
 
 #include "player/interfaces/IInventory.h"

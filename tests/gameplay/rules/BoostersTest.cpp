@@ -1,11 +1,14 @@
 #include "framework/interfaces/TaskHelpers.h"
 #include "gameplay/rules/RulesTest.h"
 
+#include <ranges>
+
 namespace dishwave::test {
 namespace {
 
 using namespace KnownItems;
 using testing::ElementsAre;
+using Exchange = std::map<std::string, int>;
 
 class BoostersTest : public RulesTest {
 protected:
@@ -15,6 +18,23 @@ protected:
             names.push_back(name);
         }
         return names;
+    }
+
+    // What the last "level booster purchased" event says changed hands, by item id.
+    [[nodiscard]] Exchange LastPurchase() const {
+        constexpr std::string_view currency = "currency ";
+        for (const auto& [name, params] : std::views::reverse(game.analytics.events)) {
+            if (name == "level booster purchased") {
+                Exchange exchange;
+                for (const auto& [key, value] : params) {
+                    if (key.starts_with(currency)) {
+                        exchange[key.substr(currency.size())] = std::get<int>(value);
+                    }
+                }
+                return exchange;
+            }
+        }
+        throw std::logic_error("No booster purchase was reported.");
     }
 
     std::string Hinted() {
@@ -36,16 +56,16 @@ TEST_F(BoostersTest, OwnedOnesGoFirstThenThePriceClimbsAndEachPurchaseReportsWha
     Tap(BoosterMaxLoyalty);
     EXPECT_EQ(owned[Coin], 1000);
     EXPECT_EQ(state.gameItems.back(), (SeveralItem{BoosterMaxLoyalty, -1}));
+    EXPECT_EQ(LastPurchase(), (Exchange{{BoosterMaxLoyalty, 1}, {Coin, 0}})) << "An owned booster costs no coins.";
 
     for (const int price : {100, 150, 200, 200}) {
         const int before = owned[Coin];
         Tap(BoosterMaxLoyalty);
         EXPECT_EQ(before - owned[Coin], price);
         EXPECT_EQ(owned[BoosterMaxLoyalty], 0);
-        EXPECT_THAT(
-            game.analytics.events.back().second,
-            testing::Contains(testing::Pair(testing::_, testing::VariantWith<int>(testing::AnyOf(price, -price)))));
+        EXPECT_EQ(LastPurchase(), (Exchange{{BoosterMaxLoyalty, 1}, {Coin, -price}}));
     }
+    EXPECT_THAT(EventNames(), testing::Each("level booster purchased"));
 }
 
 TEST_F(BoostersTest, APlayerWhoCannotPayIsShownTheStoreAndTriedOnceMore) {
@@ -63,7 +83,41 @@ TEST_F(BoostersTest, APlayerWhoCannotPayIsShownTheStoreAndTriedOnceMore) {
         EXPECT_EQ(Button(BoosterWild)->isUse, boughtCoins > 0);
         EXPECT_EQ(Orders().front()->CardsNeeded(), boughtCoins > 0 ? 2 : 3);
     }
-    EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins"));
+    EXPECT_THAT(EventNames(), ElementsAre("no coins", "no coins", "level booster purchased"));
+    EXPECT_EQ(LastPurchase(), (Exchange{{BoosterWild, 1}, {Coin, -100}}));
+}
+
+// A bundle from the store may hold the very booster that sent the player there, or a period of it.
+TEST_F(BoostersTest, WhatTheStoreBroughtIsUsedAsATapWouldUseIt) {
+    struct Bought {
+        int boosters;
+        bool isUnlimited;
+        int coinsLeft;
+        std::vector<std::string> events;
+    };
+    for (const Bought& bought :
+         {Bought{2, false, 500, {"no coins", "level booster purchased"}}, Bought{0, true, 500, {"no coins"}},
+          Bought{0, false, 400, {"no coins", "level booster purchased"}}}) {
+        SCOPED_TRACE(testing::PrintToString(bought.events));
+        owned = {{Coin, 0}};
+        game.analytics.events.clear();
+        Start();
+        Tap(BoosterWild);
+        owned = {{Coin, 500}, {BoosterWild, bought.boosters}};
+        if (bought.isUnlimited) {
+            game.inventory.expiries["booster/inLevel/wild_unlimited/1_h"] = game.loop.GetClock().UtcNow() + 1h;
+        }
+        game.navigation.ClosePopup();
+
+        EXPECT_EQ(owned[Coin], bought.coinsLeft);
+        EXPECT_EQ(owned[BoosterWild], std::max(bought.boosters - 1, 0));
+        EXPECT_EQ(Orders().front()->CardsNeeded(), 2);
+        EXPECT_THAT(EventNames(), testing::ElementsAreArray(bought.events));
+        if (bought.events.size() > 1) {
+            EXPECT_EQ(LastPurchase(), (Exchange{{BoosterWild, 1}, {Coin, bought.coinsLeft - 500}}));
+        }
+        game.inventory.expiries.clear();
+    }
 }
 
 TEST_F(BoostersTest, CoinsFromTheStoreThatAreStillOnTheirWayPayForTheBoosterOnceTheyArrive) {

@@ -111,15 +111,23 @@ Task<> BoosterManager::BoosterClick(InLevelBoosterPtr clickedInLevelBooster) {
     if (!entry || !entry->interactable) {
         co_return;
     }
-    if (!gameState.IsInPlay()) {
-        Release(*entry);
-    } else if (entry->IsFree()) {
-        UseUnowned(*entry);
-    } else if (entry->count > 0) {
-        UseOwned(*entry);
-    } else {
+    if (!TryUseWithoutPaying(*entry)) {
         co_await BuyAndUse(entry);
     }
+}
+
+// False when the booster has to be bought. A level that is no longer in play takes nothing: the button is given back.
+bool BoosterManager::TryUseWithoutPaying(InLevelBoosterConfigDataEntity& entry) {
+    if (!gameState.IsInPlay()) {
+        Release(entry);
+    } else if (entry.IsFree()) {
+        UseUnowned(entry);
+    } else if (entry.count > 0) {
+        UseOwned(entry);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void BoosterManager::UseOwned(InLevelBoosterConfigDataEntity& entry) {
@@ -132,22 +140,18 @@ void BoosterManager::UseOwned(InLevelBoosterConfigDataEntity& entry) {
     // The count is shown until the board is drawn again, and a tap before then must find this one gone.
     --entry.count;
     gameState.AddGameItem(id, -1);
-    ReportPurchase(id, entry.currentPrice);
+    ReportPurchase(id, 0);
     ActivateBooster(id);
 }
 
+// What a load under way brings counts, and may spare the player a purchase or the trip to the store: coins, this very
+// booster, or a period of it, as a bundle from the store may hold. The level plays on meanwhile, and one that is
+// decided by then sells nothing and opens no store.
 Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
     const int price = entry->currentPrice;
-    // Coins on their way from a load under way count, and spare the player a trip to the store. The level plays on
-    // meanwhile, and one that is decided by then sells nothing and opens no store.
     co_await inventory.WaitUntilIdle();
-    if (!gameState.IsInPlay()) {
-        Release(*entry);
-        co_return;
-    }
-    if (Pay(*entry)) {
-        UseUnowned(*entry);
-        ReportPurchase(entry->booster->id, price);
+    co_await Refresh(entry);
+    if (TryUseWithoutPaying(*entry) || TryBuyAndUse(*entry, price)) {
         co_return;
     }
 
@@ -155,22 +159,25 @@ Task<> BoosterManager::BuyAndUse(InLevelBoosterPtr entry) {
                         std::string(NavigationRoutes::GameplayScene.path));
     PauseRequired(true);
     co_await navigation.NavigateAndWaitForClose(NavigationRoutes::StorePopup);
-    // The coins just bought may still be on their way, and the level stays paused until they are in.
+    // The level stays paused until what was bought is in.
     co_await inventory.WaitUntilIdle();
-    const bool isPaid = Pay(*entry);
+    co_await Refresh(entry);
     PauseRequired(false);
 
-    if (isPaid) {
-        UseUnowned(*entry);
-    } else {
+    if (!TryUseWithoutPaying(*entry) && !TryBuyAndUse(*entry, price)) {
         Release(*entry);
     }
 }
 
 // The level may have been lost behind the store, and a lost level sells nothing. A booster bought in a level is used
 // at once, so only the coins change hands.
-bool BoosterManager::Pay(const InLevelBoosterConfigDataEntity& entry) {
-    return gameState.IsInPlay() && inventory.MakeDeal({.items = {{KnownItems::Coin, -entry.currentPrice}}});
+bool BoosterManager::TryBuyAndUse(InLevelBoosterConfigDataEntity& entry, int price) {
+    if (!gameState.IsInPlay() || !inventory.MakeDeal({.items = {{KnownItems::Coin, -price}}})) {
+        return false;
+    }
+    UseUnowned(entry);
+    ReportPurchase(entry.booster->id, price);
+    return true;
 }
 
 // Every booster used by a player who owned none moves the price on, a free one too.
@@ -200,13 +207,14 @@ void BoosterManager::ActivateBooster(const std::string& boosterId) {
     }
 }
 
-void BoosterManager::ReportPurchase(const std::string& boosterId, int price) {
+// The coins that were paid for it: none for a booster that the player owned.
+void BoosterManager::ReportPurchase(const std::string& boosterId, int coinsPaid) {
     const WorldProgression progression = userProfile.GetWorldProgression();
     const World& world = worlds.Require(progression.currentWorld);
     const Level* level = world.GetLevel(progression.levelProgress.level);
     AnalyticsSender::SendBoosterBuyAnalyticsEvent(analytics, progression.levelProgress.attempt,
                                                   level != nullptr ? *level : world.levelConfigsDto.at(0), world,
-                                                  boosterId, price);
+                                                  boosterId, coinsPaid);
 }
 
 } // namespace dishwave::gameplay

@@ -37,12 +37,13 @@ private:
     void UpdateHints(const Recipes& recipes, const LimitFailScaleDataEntity* failScale);
     bool TryHint(std::string_view boosterId);
 
+    bool TryUseWithoutPaying(InLevelBoosterConfigDataEntity& entry);
     void UseOwned(InLevelBoosterConfigDataEntity& entry);
     Task<> BuyAndUse(InLevelBoosterPtr entry);
-    bool Pay(const InLevelBoosterConfigDataEntity& entry);
+    bool TryBuyAndUse(InLevelBoosterConfigDataEntity& entry, int price);
     void UseUnowned(InLevelBoosterConfigDataEntity& entry);
     void Release(InLevelBoosterConfigDataEntity& entry);
-    void ReportPurchase(const std::string& boosterId, int price);
+    void ReportPurchase(const std::string& boosterId, int coinsPaid);
 
     player::IInventory& inventory;
     const player::IUserProfile& userProfile;
