@@ -30,6 +30,14 @@ protected:
         return amount;
     }
 
+    // So that the next swipe up serves the first order.
+    void WantOnlyTheTopCard() {
+        for (IngredientConfigDataEntity& line : Orders().at(0)->ingredients) {
+            line.amount = 0;
+        }
+        Orders().at(0)->ingredients.at(0) = {.id = TopCard()->IngredientId(), .amount = 1};
+    }
+
     std::optional<bool> openedByHand;
     Subscription coverWatch;
 };
@@ -260,6 +268,89 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
         game->Until(NavigationRoutes::LobbyScene.path);
         UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
         EXPECT_EQ(Count(KnownItems::Coin), cachedCoins);
+    }
+}
+
+TEST_F(Board, AJackpotThatTheWinningSwipeBringsToTheTopIsNeitherShownNorPaid) {
+    Prepare({.items = {{KnownItems::Coin, 0}}});
+    level.goals = {{GoalType::CollectRecipes, 1}};
+    level.activeRecipesCount = 1;
+    level.rewards = {};
+    level.speedScaleConfig = {};
+    level.giftScaleConfig = {};
+    // Every card after the first is a jackpot, so the second is one.
+    level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
+    Begin();
+    WantOnlyTheTopCard();
+    const int coinsBefore = Collected(KnownItems::Coin);
+
+    SwipeRightly();
+    game->Until(NavigationRoutes::LevelPreWinPopup.path);
+    const CardPtr jackpot = TopCard();
+    ASSERT_TRUE(jackpot->IsJackpot());
+    game->Until(NavigationRoutes::LevelWinPopup.path);
+    game->Wait(1s);
+
+    EXPECT_FALSE(jackpot->used);
+    const auto top = Deck()->GetTopCard();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->Data(), jackpot);
+    EXPECT_FALSE(top->Entity().isFaceSide);
+    EXPECT_EQ(CachedAmount(KnownItems::Coin), coinsBefore);
+    EXPECT_EQ(Collected(KnownItems::Coin), coinsBefore) << "Nothing is paid after the win.";
+    game->Tap("okButton");
+    game->Until(NavigationRoutes::LobbyScene.path);
+    UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+    EXPECT_EQ(Count(KnownItems::Coin), coinsBefore);
+}
+
+TEST_F(Board, AJackpotThatTheLosingSwipeBringsToTheTopWaitsForTheContinue) {
+    Prepare({.items = {{KnownItems::Coin, 1000}}});
+    level.limits = {{LimitType::FailsLimit, 1}};
+    level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
+    Begin();
+    const int coinsBefore = Collected(KnownItems::Coin);
+
+    SwipeRightly(false);
+    game->Until(NavigationRoutes::LevelLosePopup.path);
+    game->Wait(2s);
+    const CardPtr jackpot = TopCard();
+    ASSERT_TRUE(jackpot->IsJackpot());
+    EXPECT_FALSE(jackpot->used);
+    EXPECT_FALSE(Deck()->GetTopCard()->Entity().isFaceSide);
+
+    game->Tap("submitButton");
+    game->WaitFor([&] { return State().IsActive(); }, "the continue");
+    game->Wait(2s);
+    EXPECT_TRUE(jackpot->used);
+    EXPECT_EQ(Collected(KnownItems::Coin), coinsBefore + jackpot->dto->amount);
+    EXPECT_TRUE(Deck()->DragEnable());
+    Leave();
+}
+
+TEST_F(Board, NoBombComesOnceTheLevelIsDecided) {
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        Prepare({.items = {{KnownItems::Coin, 1000}}});
+        level.goals = {{GoalType::CollectRecipes, 1}};
+        level.limits = {{LimitType::FailsLimit, 1}};
+        level.activeRecipesCount = 1;
+        level.blockerConfig.bombBlockerConfig = {
+            .isActive = true, .activeTime = 1, .delayTime = 1, .bombCounts = {{1, 2}}, .bombSize = 1};
+        Begin();
+        game->WaitFor([&] { return State().shownCardBlockerBombsCount.Value() > 0; }, "a wave of bombs");
+        WantOnlyTheTopCard();
+        SwipeRightly(isWon);
+        ASSERT_TRUE(State().IsDecided());
+        const int waves = State().shownCardBlockerBombsCount.Value();
+        game->Wait(5s);
+        EXPECT_EQ(State().shownCardBlockerBombsCount.Value(), waves);
+        if (!isWon) {
+            game->Tap("submitButton");
+            game->WaitFor([&] { return State().shownCardBlockerBombsCount.Value() > waves; },
+                          "bombs after the continue");
+        }
+        Leave();
     }
 }
 

@@ -146,7 +146,8 @@ Task<> BoardPresenter::Refresh(bool isChange, EndsWith /*untilNewerRefresh*/) {
 
     view->SetViewEntity({GetIngredientsDeckViewEntity(*data.ingredientCardsQueue), GetBottomPanelViewEntity(data)});
     UpdateCardDrag();
-    if (isJackpotOnTop && std::exchange(scheduledJackpot, top) != top) {
+    if (isJackpotOnTop && std::ranges::find(faceUpCards, top) != faceUpCards.end() &&
+        std::exchange(scheduledJackpot, top) != top) {
         TaskHelpers::Run(UseJackpot(top));
     }
 }
@@ -154,19 +155,26 @@ Task<> BoardPresenter::Refresh(bool isChange, EndsWith /*untilNewerRefresh*/) {
 // Cards that have flown already are left out, so that a swipe costs no more late in a level than early.
 IngredientDeckViewEntity BoardPresenter::GetIngredientsDeckViewEntity(const Cards& queue) {
     const Cards onTable = std::exchange(drawnWaitingCards, {});
+    const Cards wereFaceUp = std::exchange(faceUpCards, {});
     const CardPtr top = FindTopCard(queue);
     IngredientDeckViewEntity deck;
     for (const CardPtr& card : queue) {
         if (card->used && std::ranges::find(onTable, card) == onTable.end()) {
             continue;
         }
+        // Once the level is decided, no card turns up any more: a jackpot would pay, and a cover would come down.
+        const bool isFaceUp = !card->used && card->order == top->order &&
+                              (!gameState.IsDecided() || std::ranges::find(wereFaceUp, card) != wereFaceUp.end());
         if (!card->used) {
             drawnWaitingCards.push_back(card);
+        }
+        if (isFaceUp) {
+            faceUpCards.push_back(card);
         }
         const auto orderOf = [](const IngredientCardViewEntity& entity) { return entity.data->order; };
         deck.desk.insert(std::ranges::upper_bound(deck.desk, card->order, {}, orderOf),
                          {.data = card,
-                          .isFaceSide = card->used || card->order == top->order,
+                          .isFaceSide = card->used || isFaceUp,
                           .icon = card->ingredientDto != nullptr ? card->ingredientDto->icon : "",
                           .flyTarget = card->usingResult ? FindFilledLine(*card->usingResult) : Transform()});
     }
@@ -181,9 +189,13 @@ Transform BoardPresenter::FindFilledLine(const IngredientUsingResult& result) co
     return panel ? Transform(panel->FindLine(result.usedForIngredient->id)) : Transform();
 }
 
+// A level that is won pays nothing more; one that is lost pays the jackpot if the player buys a continue.
 Task<> BoardPresenter::UseJackpot(CardPtr jackpot) {
     co_await Delay(jackpotShowTime);
-    co_await manager.IngredientSelected(jackpot->instanceId, false);
+    co_await WaitUntil([this] { return gameState.state.Value() != GameState::GameLose; });
+    if (gameState.state.Value() != GameState::GameWin) {
+        co_await manager.IngredientSelected(jackpot->instanceId, false);
+    }
 }
 
 void BoardPresenter::UpdateCardDrag() const {

@@ -71,6 +71,8 @@ private:
     ViewRef<GameplayView> view;
     CancellationSource refreshing;
     Cards drawnWaitingCards;
+    // The waiting cards that showed their faces when last drawn.
+    Cards faceUpCards;
     bool isJackpotOnTop = false;
     CardPtr scheduledJackpot;
     std::optional<UtcTime> lastSwipeTime;

@@ -47,8 +47,8 @@ void CardBlockersPresenter::CoverTopCard(const IngredientCardViewEntity& card) {
             cover->second->Hide();
         }
     }
-    // A level's first card is always free, and no card is covered twice.
-    if (wanted != covers.end() && card.data->order != 0 &&
+    // A level's first card is always free, no card is covered twice, and none that lies face down.
+    if (wanted != covers.end() && card.isFaceSide && card.data->order != 0 &&
         wanted->second->ViewEntity().blockedByCard.data != card.data) {
         Show(*wanted->second, card);
     }

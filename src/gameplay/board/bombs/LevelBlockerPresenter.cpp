@@ -15,8 +15,7 @@ void LevelBlockerPresenter::InjectTo(const ViewRef<LevelBlockersView>& levelBloc
     }
 
     Keep(model.bombLevelBlocker.AddListener([this](const auto& wave) { ShowWave(*wave); }, false));
-    Keep(gameState.state.AddListener([this](GameState state) { view->SetBombsPause(state == GameState::Pause); },
-                                     false));
+    Keep(gameState.state.AddListener([this](GameState state) { view->SetBombsPause(IsHeld(state)); }, false));
     Listen(view->OnShown, [this] { Increase(gameState.shownCardBlockerBombsCount); });
     Listen(view->OnAntiblockerUsed, [this](const std::string& sound) { audio.PlaySound(sound); });
     Listen(view->OnInteraction, [this] { TaskHelpers::Run(RecoverFromExplosion()); });
@@ -38,9 +37,14 @@ Task<> LevelBlockerPresenter::WaitUnpaused(float seconds, EndsWith /*untilExplos
     bool isPaused = false;
     do {
         co_await NextFrame();
-        isPaused = gameState.state.Value() == GameState::Pause;
+        isPaused = IsHeld(gameState.state.Value());
         left -= isPaused ? 0s : clock.DeltaTime();
     } while (isPaused || left > 0s);
+}
+
+// A decided level holds its bombs as a pause does, so that none comes under the popups, and a continue lets them go on.
+bool LevelBlockerPresenter::IsHeld(GameState state) {
+    return state == GameState::Pause || state == GameState::GameWin || state == GameState::GameLose;
 }
 
 void LevelBlockerPresenter::ShowWave(const BombLevelBlockerData& wave) {

@@ -21,6 +21,7 @@ public:
 private:
     Task<> SendWaves(CancellationToken untilExplosion);
     Task<> WaitUnpaused(float seconds, EndsWith untilExplosion);
+    [[nodiscard]] static bool IsHeld(GameState state);
     void ShowWave(const BombLevelBlockerData& wave);
     Task<> RecoverFromExplosion();
 

@@ -21,7 +21,7 @@ void JackpotCardView::SetViewEntity(const IngredientCardViewEntity& viewEntity) 
 }
 
 void JackpotCardView::SetInteractable(bool /*interactable*/) {
-    if (!jackpotAnimator.GetBool("Animated")) {
+    if (Entity().isFaceSide && !jackpotAnimator.GetBool("Animated")) {
         TaskHelpers::Run(Reveal());
     }
 }

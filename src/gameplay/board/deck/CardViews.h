@@ -38,7 +38,7 @@ private:
 class JackpotCardView final : public DeckCardView {
 public:
     void SetViewEntity(const IngredientCardViewEntity& viewEntity) override;
-    // Reaching the top starts the reveal, whether or not cards may be dragged.
+    // Reaching the top face up starts the reveal, whether or not cards may be dragged.
     void SetInteractable(bool interactable) override;
 
 private:
