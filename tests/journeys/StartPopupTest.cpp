@@ -53,18 +53,30 @@ protected:
     std::optional<UnreadableItem> inventory;
 };
 
-TEST_F(StartPopup, PlayStartsTheLevelEvenWhenTheBoostersCannotBeOffered) {
+TEST_F(StartPopup, WithoutItsBoostersThePopupStillPlaysAndClosesCleanly) {
     options.prepare = [this](Container& root) {
         IInventory& real = root.Resolve<IInventory>();
         root.Unbind<IInventory>();
         root.BindInstance<IInventory>(inventory.emplace(real, KnownItems::BoosterX2Coins));
     };
     StartAs({.levelOrder = 12, .items = {{KnownItems::BoosterFailShield, 1}}});
-    Open(NavigationRoutes::LevelStartPopup);
-    game->Wait(0.5s);
-    game->Tap("playButton");
-    game->Until("Gameplay");
-    EXPECT_TRUE(log.Has("cannot be read"));
+    for (const char* wayOut : {"closeButton", "playButton"}) {
+        SCOPED_TRACE(wayOut);
+        const auto linesBefore = static_cast<std::ptrdiff_t>(log.Lines().size());
+        Open(NavigationRoutes::LevelStartPopup);
+        game->Wait(0.5s);
+        game->Tap(wayOut);
+        UntilClosed("LevelStartPopup");
+        game->Wait(0.5s);
+        // The failure is the offer's, and reported as such, not as a fault of the game.
+        EXPECT_EQ(std::count_if(log.Lines().begin() + linesBefore, log.Lines().end(),
+                                [](const std::string& line) {
+                                    return line.find("The boosters could not be offered") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+    }
+    EXPECT_TRUE(game->IsOpen("Gameplay"));
     EXPECT_EQ(Count(KnownItems::BoosterFailShield), 1) << "none was chosen, so none is spent";
 }
 

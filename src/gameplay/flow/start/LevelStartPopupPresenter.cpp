@@ -56,7 +56,7 @@ void LevelStartPopupPresenter::AfterSpawn() {
     } else {
         popupView->SetDefaultTargetsIcons(offered.level);
     }
-    boosterOffer = boosterChoice->SpawnBoosters(&offered.level, popupView);
+    boosterOffer = OfferBoosters();
 
     // The loader passes the device's own flag, which is 0 until the first launch is over.
     if (GetRouteParameter(NavigationParams::FirstLaunch, 1) == 0) {
@@ -95,13 +95,21 @@ Task<> LevelStartPopupPresenter::StartLevel(bool isFirstLaunch) {
     reports.SendLevelStarted(chosen);
 }
 
+// Reported when it happens, so that closing the popup before Play leaves no failure behind.
+Task<bool> LevelStartPopupPresenter::OfferBoosters() {
+    try {
+        co_await boosterChoice->SpawnBoosters(&offered.level, popupView);
+    } catch (const std::exception& error) {
+        Log::Error("The boosters could not be offered: {}", error.what());
+        co_return false;
+    }
+    co_return true;
+}
+
 // A row that could not be built was never shown, so the player has chosen nothing from it, and the level is worth
 // playing all the same.
 Task<PreLevelBoosters> LevelStartPopupPresenter::ChosenBoosters() {
-    try {
-        co_await *boosterOffer;
-    } catch (const std::exception& error) {
-        Log::Error("The boosters could not be offered: {}", error.what());
+    if (!co_await *boosterOffer) {
         co_return PreLevelBoosters();
     }
     co_return co_await boosterChoice->GetChosen();

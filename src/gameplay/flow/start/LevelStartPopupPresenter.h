@@ -27,6 +27,8 @@ private:
     Task<> RunLevel1ForFirstGameLaunch();
     Task<> Play();
     Task<> StartLevel(bool isFirstLaunch);
+    // Says whether the row of boosters on offer could be built.
+    Task<bool> OfferBoosters();
     Task<PreLevelBoosters> ChosenBoosters();
     void SetMissionStarted();
     [[nodiscard]] bool IsRestarting() const;
@@ -41,8 +43,8 @@ private:
     LevelReports& reports;
 
     const CurrentLevel offered;
-    // Building the row of boosters on offer, which may fail.
-    std::optional<Task<>> boosterOffer;
+    // Building the row of boosters on offer.
+    std::optional<Task<bool>> boosterOffer;
     // From a tap on play until it is turned down; both buttons rest meanwhile.
     bool isStarting = false;
     bool isCloseClicked = false;
