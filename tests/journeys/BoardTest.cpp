@@ -221,11 +221,15 @@ TEST_F(Board, TheLevelsCoinsFlyIntoTheLobbyBesideTheVisitorsOwn) {
 TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
     const struct {
         const char* speedScale;
+        int goodMoves;
         const char* giftScale;
         int scaleCoins;
         bool isScaleStar;
-    } cases[] = {{"speed/tips", "gift/coins", 5 + 10, false}, {"speed/first", "", 0, true}};
-    for (const auto& [speedScale, giftScale, scaleCoins, isScaleStar] : cases) {
+    } cases[] = {{"speed/tips", 3, "gift/coins", 5 + 10, false},
+                 {"speed/first", 3, "", 0, true},
+                 // A wild card is of no use once the level is won.
+                 {"speed/encore", 4, "", 0, false}};
+    for (const auto& [speedScale, goodMoves, giftScale, scaleCoins, isScaleStar] : cases) {
         SCOPED_TRACE(speedScale);
         Prepare({.items = {{KnownItems::Coin, 0}}});
         level.goals = {{GoalType::CollectRecipes, 1}};
@@ -245,7 +249,7 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
 
         // The bar and the chest stand just short of their marks, which the winning dish passes.
         SpeedScaleModel& speed = Model<SpeedScaleModel>();
-        for (int move = 0; move < 3; ++move) {
+        for (int move = 0; move < goodMoves; ++move) {
             speed.CountGoodMove();
         }
         speed.CurrentScale()->currentValue += 0.9F;
@@ -259,6 +263,7 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
         const int cachedCoins = CachedAmount(KnownItems::Coin);
         EXPECT_EQ(cachedCoins, coinsBefore + scaleCoins);
         EXPECT_EQ(Collected(KnownItems::Coin), cachedCoins) << "Nothing is paid after the win.";
+        EXPECT_EQ(State().numberOfInstantWilds.Value(), 0);
         EXPECT_EQ(State().scaleStarAchieved.Value(), isScaleStar);
         EXPECT_EQ(game->GetStage().FindObjects("starFront").size(), isScaleStar ? 3 : 2);
         if (cachedCoins > 0) {

@@ -31,8 +31,13 @@ bool ScaleRewards::CollectSpeedStep(SpeedScaleStepDataEntity& step) {
     return true;
 }
 
+// A won level has no use for it; a lost one gets it with a continue.
 Task<> ScaleRewards::GrantWild(EndsWith /*level*/) {
     co_await Delay(speedWildDelay);
+    co_await WaitUntil([this] { return gameState.state.Value() != GameState::GameLose; });
+    if (gameState.state.Value() == GameState::GameWin) {
+        co_return;
+    }
     boosterManager.ActivateBooster(KnownItems::BoosterWild);
     Increase(gameState.numberOfInstantWilds);
 }
