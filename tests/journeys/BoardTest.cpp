@@ -276,37 +276,53 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
     }
 }
 
-TEST_F(Board, AJackpotThatTheWinningSwipeBringsToTheTopIsNeitherShownNorPaid) {
-    Prepare({.items = {{KnownItems::Coin, 0}}});
-    level.goals = {{GoalType::CollectRecipes, 1}};
-    level.activeRecipesCount = 1;
-    level.rewards = {};
-    level.speedScaleConfig = {};
-    level.giftScaleConfig = {};
-    // Every card after the first is a jackpot, so the second is one.
-    level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
-    Begin();
-    WantOnlyTheTopCard();
-    const int coinsBefore = Collected(KnownItems::Coin);
+TEST_F(Board, AfterTheWinningSwipeNoOrderComesAndNoCardTurnsUp) {
+    const struct {
+        const char* next;
+        CardTypesConfigDto cards;
+        CardBlockersConfigDto covers;
+    } cases[] = {
+        // Every card after the first is a jackpot, or covered.
+        {"a jackpot", {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1}, {}},
+        {"a covered card", {}, {1, {{BlockerType::Ice, 1, 2}}}},
+    };
+    for (const auto& [next, cards, covers] : cases) {
+        SCOPED_TRACE(next);
+        Prepare({.items = {{KnownItems::Coin, 0}}});
+        level.goals = {{GoalType::CollectRecipes, 1}};
+        level.activeRecipesCount = 1;
+        level.rewards = {};
+        level.speedScaleConfig = {};
+        level.giftScaleConfig = {};
+        level.cardTypesConfigDto = cards;
+        level.blockerConfig.cardBlockersConfig = covers;
+        Begin();
+        WantOnlyTheTopCard();
+        const RecipePtr served = Orders().at(0);
+        const int coinsBefore = Collected(KnownItems::Coin);
 
-    SwipeRightly();
-    game->Until(NavigationRoutes::LevelPreWinPopup.path);
-    const CardPtr jackpot = TopCard();
-    ASSERT_TRUE(jackpot->IsJackpot());
-    game->Until(NavigationRoutes::LevelWinPopup.path);
-    game->Wait(1s);
+        SwipeRightly();
+        game->Until(NavigationRoutes::LevelPreWinPopup.path);
+        const CardPtr card = TopCard();
+        ASSERT_TRUE(card->IsJackpot() || card->blocker);
+        game->Until(NavigationRoutes::LevelWinPopup.path);
+        game->Wait(1s);
 
-    EXPECT_FALSE(jackpot->used);
-    const auto top = Deck()->GetTopCard();
-    ASSERT_TRUE(top);
-    EXPECT_EQ(top->Data(), jackpot);
-    EXPECT_FALSE(top->Entity().isFaceSide);
-    EXPECT_EQ(CachedAmount(KnownItems::Coin), coinsBefore);
-    EXPECT_EQ(Collected(KnownItems::Coin), coinsBefore) << "Nothing is paid after the win.";
-    game->Tap("okButton");
-    game->Until(NavigationRoutes::LobbyScene.path);
-    UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
-    EXPECT_EQ(Count(KnownItems::Coin), coinsBefore);
+        EXPECT_FALSE(card->used);
+        const auto top = Deck()->GetTopCard();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->Data()->instanceId, card->instanceId);
+        EXPECT_FALSE(top->Entity().isFaceSide);
+        EXPECT_EQ(State().shownCardBlockerIceCount.Value(), 0);
+        ASSERT_EQ(Orders().size(), 1);
+        EXPECT_EQ(Orders()[0]->instanceId, served->instanceId);
+        EXPECT_EQ(CachedAmount(KnownItems::Coin), coinsBefore);
+        EXPECT_EQ(Collected(KnownItems::Coin), coinsBefore) << "Nothing is paid after the win.";
+        game->Tap("okButton");
+        game->Until(NavigationRoutes::LobbyScene.path);
+        UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+        EXPECT_EQ(Count(KnownItems::Coin), coinsBefore);
+    }
 }
 
 TEST_F(Board, AJackpotThatTheLosingSwipeBringsToTheTopWaitsForTheContinue) {

@@ -162,7 +162,7 @@ IngredientDeckViewEntity BoardPresenter::GetIngredientsDeckViewEntity(const Card
         if (card->used && std::ranges::find(onTable, card) == onTable.end()) {
             continue;
         }
-        // Once the level is decided, no card turns up any more: a jackpot would pay, and a cover would come down.
+        // Once the level is decided, no card turns up any more, so that no jackpot plays and no cover comes down.
         const bool isFaceUp = !card->used && card->order == top->order &&
                               (!gameState.IsDecided() || std::ranges::find(wereFaceUp, card) != wereFaceUp.end());
         if (!card->used) {

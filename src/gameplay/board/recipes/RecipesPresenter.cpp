@@ -96,7 +96,10 @@ Task<> RecipesPresenter::ShowCompletion(ViewRef<RecipePanelView> panel, RecipePt
     recipe->isAnimated = true;
     co_await panel->SetCompletedPanel();
     haptics.Success();
-    Replace(panel, *recipe);
+    // The dish that won the level is the last: nobody orders under the cheer.
+    if (gameState.state.Value() != GameState::GameWin) {
+        Replace(panel, *recipe);
+    }
     audio.PlaySound(AudioNames::RecipeComplete);
 }
 
