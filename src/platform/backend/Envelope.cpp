@@ -1,6 +1,9 @@
 #include "platform/backend/Envelope.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace dishwave::inline platform::Envelope {
@@ -17,6 +20,7 @@ Status StatusOf(BackendErrorCode code) {
     constexpr Status unavailable{503, "ServiceUnavailable"};
     switch (code) {
     case BackendErrorCode::NotAuthenticated:
+    case BackendErrorCode::EntityTokenExpired:
         return unauthorized;
     case BackendErrorCode::ServiceUnavailable:
         return unavailable;
@@ -25,21 +29,25 @@ Status StatusOf(BackendErrorCode code) {
     }
 }
 
-// A client error (4xx) is a refusal, but for three that pass: a ticket that has expired, which the client renews,
-// a time-out, and too many calls at once. A server error (5xx) leaves open what was done.
+// Only a client error (4xx) whose code says that the request itself can never succeed is a refusal. The service
+// calls its other codes, and 408, 409, 429 and every server error (5xx), safe to try again after a pause that grows;
+// an expired ticket asks for a new login. What is not the backend's own answer says nothing at all.
 bool IsRefusal(int status, BackendErrorCode code) {
-    constexpr int unauthorized = 401;
-    constexpr int requestTimeout = 408;
-    constexpr int tooManyRequests = 429;
-    return status / 100 == 4 && status != unauthorized && status != requestTimeout && status != tooManyRequests &&
-           code != BackendErrorCode::NotAuthenticated;
+    using enum BackendErrorCode;
+    static constexpr std::array neverSucceed = {InvalidParams, InvalidRequest, InvalidContentType, InvalidReceipt,
+                                                ReceiptAlreadyUsed};
+    return status / 100 == 4 && std::ranges::find(neverSucceed, code) != neverSucceed.end();
 }
 
 BackendError ReadError(const HttpResponse& response) {
     try {
         const auto answer = JsonReader::Parse(response.body);
         const auto code = static_cast<BackendErrorCode>(answer["errorCode"].Int());
-        return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code)};
+        constexpr std::int64_t longestRetryAfter = 24 * 60 * 60;
+        const auto retryAfter = answer["retryAfterSeconds"].IfPresent(
+            [](const JsonReader& seconds) { return seconds.Between(0, longestRetryAfter); });
+        return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code),
+                Seconds(static_cast<double>(retryAfter.value_or(0)))};
     } catch (const JsonError&) {
         // Not the backend's own words: the page of a proxy or a gateway.
         return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status)};
