@@ -89,13 +89,16 @@ protected:
 
     // A change that the title makes by itself.
     void Gift(const Json& item) {
-        const auto sent =
-            Get<BackendClient>().ExecuteFunction("UpdateInventory", {{"Items", Json::array({item})}, {"BatchId", "gift"}});
+        const auto sent = Get<BackendClient>().ExecuteFunction("UpdateInventory",
+                                                               {{"Items", Json::array({item})}, {"BatchId", "gift"}});
         ASSERT_FALSE(Finish(sent)->error);
     }
 
-    // The title carries out the call, and then its answer is lost in the runner.
-    HttpResponse AnswerAndLose(const BackendRequest& request) { return (title.Answer(request), RunnerError(timeout)); }
+    // The title carries out the call, and then its answer is lost on the way.
+    HttpResponse AnswerAndLose(const BackendRequest& request, HttpResponse lost) {
+        title.Answer(request);
+        return lost;
+    }
 
 private:
     HttpResponse Answer(const BackendRequest& request) {
@@ -228,7 +231,8 @@ TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunction
         if (!isDown) {
             return std::optional<HttpResponse>();
         }
-        return std::optional(++calls == 1 ? AnswerAndLose(request) : ServiceError(400, ConcurrentEditError));
+        const HttpResponse unavailable = ServiceError(503, ServiceUnavailable);
+        return std::optional(++calls == 1 ? AnswerAndLose(request, unavailable) : unavailable);
     });
     Transact({{"CO", 40}});
     Sync();

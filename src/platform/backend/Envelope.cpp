@@ -1,10 +1,10 @@
 #include "platform/backend/Envelope.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace dishwave::inline platform::Envelope {
 namespace {
@@ -39,15 +39,23 @@ bool IsRefusal(int status, BackendErrorCode code) {
     return status / 100 == 4 && std::ranges::find(neverSucceed, code) != neverSucceed.end();
 }
 
+// A pause that makes no sense is no reason to doubt the rest of the answer.
+Seconds RetryAfter(const JsonReader& seconds) {
+    constexpr std::int64_t longest = 24 * 60 * 60;
+    try {
+        return Seconds(static_cast<double>(
+            seconds.IfPresent([](const JsonReader& named) { return named.Between(0, longest); }).value_or(0)));
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
 BackendError ReadError(const HttpResponse& response) {
     try {
         const auto answer = JsonReader::Parse(response.body);
         const auto code = static_cast<BackendErrorCode>(answer["errorCode"].Int());
-        constexpr std::int64_t longestRetryAfter = 24 * 60 * 60;
-        const auto retryAfter = answer["retryAfterSeconds"].IfPresent(
-            [](const JsonReader& seconds) { return seconds.Between(0, longestRetryAfter); });
         return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code),
-                Seconds(static_cast<double>(retryAfter.value_or(0)))};
+                RetryAfter(answer["retryAfterSeconds"])};
     } catch (const JsonError&) {
         // Not the backend's own words: the page of a proxy or a gateway.
         return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status)};

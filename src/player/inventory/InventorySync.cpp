@@ -1,12 +1,12 @@
 #include "player/inventory/InventorySync.h"
 
 #include "framework/interfaces/TaskHelpers.h"
+#include "platform/device/JsonReader.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Waits.h"
 #include "player/interfaces/IAnalytics.h"
 #include "player/inventory/Holdings.h"
 #include "player/inventory/InventoryNotices.h"
-#include "platform/device/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -108,7 +108,8 @@ Json Write(const UserInventory& copy) {
                            {"RechargeTime", ToIsoTime(recharge.rechargeTime)},
                            {"SecondsToRecharge", recharge.secondsToRecharge}};
     }
-    return {{"Inventory", items}, {"VirtualCurrency", copy.virtualCurrency}, {"VirtualCurrencyRechargeTimes", recharges}};
+    return {
+        {"Inventory", items}, {"VirtualCurrency", copy.virtualCurrency}, {"VirtualCurrencyRechargeTimes", recharges}};
 }
 
 UserInventory ReadCopy(const JsonReader& json) {
