@@ -2,6 +2,8 @@
 #include "Endurance.h"
 #include "driver/Campaign.h"
 #include "navigation/interfaces/NavigationRoutes.h"
+#include "platform/backend/Envelope.h"
+#include "platform/backend/local/LocalBackend.h"
 #include "services/common/NetworkLoadingIndicatorView.h"
 
 namespace dishwave::test {
@@ -129,6 +131,105 @@ TEST_P(MalformedAnswers, NeitherStopTheGameNorResetThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MalformedAnswers, Seeds(3, 100));
+
+// The hosted title's function on a busy day, answering as the service does then. Each such answer leaves a batch in
+// doubt, and none may cost the player a thing.
+class BusyFunction : public Endurance {
+protected:
+    enum class Fault { None, TurnedAway, RunnerTimesOut, Down };
+
+    BusyFunction() { options.seed = 33; }
+
+    // Spoils the function's answers while `isBusy`, in every run from now on.
+    void Rig(Fault fault) {
+        isBusy = true;
+        options.prepare = [this, fault](Container& root) {
+            Listen(root.Resolve<LocalTransport>().Intercepting,
+                   [this, fault, &backend = root.Resolve<LocalBackend>(),
+                    calls = 0](const BackendRequest& request, std::optional<HttpResponse>& answer) mutable {
+                       if (!isBusy || request.Operation() != "ExecuteFunction") {
+                           return;
+                       }
+                       ++calls;
+                       const auto spoiling = Finally([&] { spoilt += answer ? 1 : 0; });
+                       if (fault == Fault::TurnedAway && calls % 4 == 0) {
+                           answer = Envelope::Failure({BackendErrorCode::ConcurrentEditError, "Too many edits."});
+                       } else if (fault == Fault::RunnerTimesOut && calls % 3 == 0) {
+                           // On every other time-out, the function had run to its end.
+                           if (calls % 6 == 0) {
+                               backend.Answer(request);
+                           }
+                           answer = RunnerTimedOut();
+                       } else if (fault == Fault::Down) {
+                           // It went down after it had applied the first batch, before it could say so.
+                           if (calls == 1) {
+                               backend.Answer(request);
+                           }
+                           answer = Envelope::Failure({BackendErrorCode::ServiceUnavailable, "Down."});
+                       }
+                   });
+        };
+    }
+
+    // What the player owns once the function answers again and the backend has had it all.
+    std::pair<Balances, int> Settle() {
+        isBusy = false;
+        game->Finish(Inventory().SyncCachedInventory(""));
+        game->Finish(game->Get<player::IInventoryDebug>().ForceLoadInventory());
+        Balances owned = Owned();
+        owned[catalogue::KnownItems::Life] = Count(catalogue::KnownItems::Life);
+        return {owned, LevelsCompleted()};
+    }
+
+    // From the first launch.
+    std::pair<Balances, int> PlayLevels(Fault fault, int levels) {
+        Rig(fault);
+        LaunchAsNewPlayer();
+        game->Tap("acceptButton");
+        for (int level = 1; level <= levels; ++level) {
+            driver::PlayCampaign(*game, level);
+        }
+        ReturnToLobby();
+        return Settle();
+    }
+
+    static HttpResponse RunnerTimedOut() {
+        const nlohmann::ordered_json data{{"FunctionResult", nullptr},
+                                          {"Error",
+                                           {{"Error", "CloudScriptAzureFunctionsExecutionTimeLimitExceeded"},
+                                            {"Message", "The function ran out of time."}}}};
+        return Envelope::Success(data);
+    }
+
+    bool isBusy = true;
+    int spoilt = 0;
+};
+
+TEST_F(BusyFunction, CostsThePlayerNothing) {
+    constexpr int levels = 6;
+    const auto sound = PlayLevels(Fault::None, levels);
+    EXPECT_EQ(sound.second, levels);
+    for (const Fault fault : {Fault::TurnedAway, Fault::RunnerTimesOut}) {
+        spoilt = 0;
+        EXPECT_EQ(PlayLevels(fault, levels), sound) << static_cast<int>(fault);
+        EXPECT_GT(spoilt, 1);
+    }
+}
+
+TEST_F(BusyFunction, LeavesABatchInDoubtThatDoesNotKeepTheNextStartFromPlaying) {
+    Rig(Fault::Down);
+    StartAs({.levelOrder = 2});
+    books.Open(Owned());
+    driver::PlayCampaign(*game, 2);
+    spoilt = 0;
+    Restart();
+    EXPECT_GT(spoilt, 0);
+    driver::PlayCampaign(*game, 3);
+    ReturnToLobby();
+    ExpectExactBalances();
+    EXPECT_EQ(Settle().second, 3);
+    ExpectExactBalances();
+}
 
 class UnreadableRecord : public Endurance {};
 

@@ -83,7 +83,10 @@ TEST_F(BackendTest, ABatchIsAppliedWholeAndOnce) {
     }
     StartAndLogIn();
     EXPECT_FALSE(Change({{"CO", -7}, {"undo", 2}}, "batch")->error);
-    EXPECT_TRUE(Change({{"CO", 100}, {"", 1}})->error);
+    // The function's own no is an answer, which says why; an Error would leave open whether it ran.
+    const auto refused = Change({{"CO", 100}, {"", 1}});
+    EXPECT_FALSE(refused->error);
+    EXPECT_THAT(refused->functionResult, testing::StartsWith(R"({"refused":)"));
     EXPECT_EQ(Balance("CO"), coins - 7);
     EXPECT_EQ(Owned().inventory.at(0).remainingUses, 2);
 
@@ -107,7 +110,11 @@ TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
     const std::vector<std::pair<std::map<std::string, HttpResponse>, bool>> cases = {
         {{{"ExecuteFunction", refused}}, true},
         {{{"ExecuteFunction", Envelope::Failure({Code::ReceiptAlreadyUsed, "Used."})}}, true},
+        {{{"ExecuteFunction", answer(400, Code::InvalidRequest)}}, true},
         {{{"ExecuteFunction", Envelope::Failure({Code::ServiceUnavailable, "Busy."})}}, false},
+        {{{"ExecuteFunction", answer(400, Code::ConcurrentEditError)}}, false},
+        {{{"ExecuteFunction", answer(400, Code::DataUpdateRateExceeded)}}, false},
+        {{{"ExecuteFunction", answer(409, Code::Unknown)}}, false},
         {{{"ExecuteFunction", answer(500, Code::Unknown)}}, false},
         {{{"ExecuteFunction", {.status = 404, .body = "<html>Not here</html>"}}}, false},
         {{{"ExecuteFunction", answer(408, Code::Unknown)}}, false},
@@ -130,6 +137,20 @@ TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
     for (const BackendFault fault : {BackendFault::Stall, BackendFault::LoseAnswer}) {
         Line().Inject("ExecuteFunction", fault);
         EXPECT_FALSE(Change({{"CO", 1}}, "batch").Error().isRefusal);
+    }
+
+    // The pause that a throttled caller is asked for, within reason.
+    for (const auto& [named, retryAfter] : std::vector<std::pair<Json, Seconds>>{{8, 8s}, {-3, 0s}, {"soon", 0s}}) {
+        const auto tampering = Line().Answering.Subscribe([&](const BackendRequest&, HttpResponse& response) {
+            response = {429, Json{{"code", 429},
+                                  {"errorCode", static_cast<int>(Code::APIClientRequestRateLimitExceeded)},
+                                  {"retryAfterSeconds", named}}
+                                 .dump()};
+        });
+        const auto result = Change({{"CO", 1}}, "batch");
+        EXPECT_EQ(result.Error().retryAfter, retryAfter) << named;
+        EXPECT_EQ(result.Error().code, Code::APIClientRequestRateLimitExceeded);
+        EXPECT_FALSE(result.Error().isRefusal);
     }
 }
 

@@ -18,20 +18,39 @@ namespace {
 
 using namespace testing;
 
-// What the title's function answers to the second batch of changes, every time that it comes.
-struct SecondBatch {
-    std::string name;
-    HttpResponse answer;
-    // The backend has said that it did nothing with the batch, and would say so again.
-    bool isRefused;
-    bool isPlayerTold;
+using Json = nlohmann::ordered_json;
 
-    friend void PrintTo(const SecondBatch& batch, std::ostream* stream) { *stream << batch.name; }
-};
+// An answer of the service's own, as its documentation gives them.
+HttpResponse ServiceError(int status, BackendErrorCode code, const Json& more = Json::object()) {
+    Json body{{"code", status},
+              {"status", "Error"},
+              {"error", ToString(code)},
+              {"errorCode", static_cast<int>(code)},
+              {"errorMessage", "From the service."}};
+    body.update(more);
+    return {status, body.dump()};
+}
 
-class HostedInventoryTest : public PlayerTest, public WithParamInterface<SecondBatch> {
+constexpr auto timeout = "CloudScriptAzureFunctionsExecutionTimeLimitExceeded";
+
+// The function's runner failed: the function may have run to its end, or not at all.
+HttpResponse RunnerError(const std::string& error) {
+    const Json data{{"FunctionResult", nullptr}, {"Error", {{"Error", error}, {"Message", "The function failed."}}}};
+    return {HttpResponse::ok, Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump()};
+}
+
+HttpResponse FunctionResult(const Json& result) {
+    return {HttpResponse::ok, Json{{"code", 200}, {"status", "OK"}, {"data", {{"FunctionResult", result}}}}.dump()};
+}
+
+// The game before a hosted title. The title is the local backend behind a loopback server, whose function's answers a
+// test may take over.
+class HostedTitle : public PlayerTest {
 protected:
-    HostedInventoryTest() {
+    // The answer to a call of the function in place of the title's; none lets the title answer.
+    using Spoiler = std::function<std::optional<HttpResponse>(const BackendRequest&, const std::string& batchId)>;
+
+    HostedTitle() {
         server.set_keep_alive_max_count(1);
         server.Post("/DISHWAVE(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             const HttpResponse answer = Answer({.path = request.matches[1],
@@ -47,9 +66,14 @@ protected:
         Load();
     }
 
-    ~HostedInventoryTest() override {
+    ~HostedTitle() override {
         Kill();
         server.stop();
+    }
+
+    void Spoil(Spoiler spoiler) {
+        const std::scoped_lock lock(guard);
+        spoil = std::move(spoiler);
     }
 
     // The ids of the batches that came, in their order, each as often as it came.
@@ -58,26 +82,35 @@ protected:
         return batchesSent;
     }
 
+    int Logins() {
+        const std::scoped_lock lock(guard);
+        return logins;
+    }
+
     // A change that the title makes by itself.
-    void Gift(const nlohmann::ordered_json& item) {
-        const auto sent = Get<BackendClient>().ExecuteFunction(
-            "UpdateInventory", {{"Items", nlohmann::ordered_json::array({item})}, {"BatchId", "gift"}});
+    void Gift(const Json& item) {
+        const auto sent = Get<BackendClient>().ExecuteFunction("UpdateInventory",
+                                                               {{"Items", Json::array({item})}, {"BatchId", "gift"}});
         ASSERT_FALSE(Finish(sent)->error);
     }
 
-    std::atomic<bool> isSpoiling = true;
+    // The title carries out the call, and then its answer is lost on the way.
+    HttpResponse AnswerAndLose(const BackendRequest& request, HttpResponse lost) {
+        title.Answer(request);
+        return lost;
+    }
 
 private:
     HttpResponse Answer(const BackendRequest& request) {
         const std::scoped_lock lock(guard);
+        logins += request.Operation() == "LoginWithCustomID" ? 1 : 0;
         if (request.Operation() == "ExecuteFunction") {
-            const std::string batch = nlohmann::json::parse(request.body)["FunctionParameter"]["BatchId"];
-            if (std::ranges::find(batchesSent, batch) == batchesSent.end()) {
-                batchIds.push_back(batch);
-            }
+            const std::string batch = Json::parse(request.body)["FunctionParameter"]["BatchId"];
             batchesSent.push_back(batch);
-            if (isSpoiling && batchIds.size() > 1 && batch == batchIds[1]) {
-                return GetParam().answer;
+            if (spoil) {
+                if (auto answer = spoil(request, batch)) {
+                    return *answer;
+                }
             }
         }
         return title.Answer(request);
@@ -87,10 +120,36 @@ private:
     const Clock titleClock;
     LocalBackend title{Folders{ShippedAssets(), titleFolder.Path()}, titleClock};
     std::mutex guard;
-    std::vector<std::string> batchIds;
+    Spoiler spoil;
     std::vector<std::string> batchesSent;
+    int logins = 0;
     httplib::Server server;
     std::jthread serving;
+};
+
+// What the title's function answers to the second batch of changes, every time that it comes.
+struct SecondBatch {
+    std::string name;
+    HttpResponse answer;
+    // The backend has said that it did nothing with the batch, and would say so again.
+    bool isRefused;
+    bool isPlayerTold;
+
+    friend void PrintTo(const SecondBatch& batch, std::ostream* stream) { *stream << batch.name; }
+};
+
+class HostedInventoryTest : public HostedTitle, public WithParamInterface<SecondBatch> {
+protected:
+    HostedInventoryTest() {
+        Spoil([this, ids = std::vector<std::string>()](const BackendRequest&, const std::string& batch) mutable {
+            if (std::ranges::find(ids, batch) == ids.end()) {
+                ids.push_back(batch);
+            }
+            return isSpoiling && ids.size() > 1 && batch == ids[1] ? std::optional(GetParam().answer) : std::nullopt;
+        });
+    }
+
+    std::atomic<bool> isSpoiling = true;
 };
 
 TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgainUntilItArrives) {
@@ -112,8 +171,10 @@ TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgain
     Sync();
     EXPECT_EQ(Count("CO"), coins + 107 + kept);
 
-    // A line that comes back brings what had no answer; a function that refused still would.
+    // A line that comes back brings what had no answer, once the pause that the backend asked for is over; a function
+    // that refused still would.
     isSpoiling = second.isRefused;
+    Pass(10s);
     Sync();
     EXPECT_EQ(Count("CO"), coins + 107 + kept);
     EXPECT_EQ(BackendCount("CO"), coins + 107 + kept);
@@ -126,20 +187,75 @@ TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgain
     EXPECT_EQ(std::ranges::count(sent, sent[1]) > 1, !second.isRefused);
     EXPECT_EQ(screen.popups.empty(), !second.isPlayerTold);
     EXPECT_THAT(screen.popups, Each("ErrorPopup"));
+    EXPECT_EQ(log.Has("refused the changes"), second.isRefused);
 }
 
-const auto functionFailed = HttpResponse{HttpResponse::ok, R"({"code":200,"status":"OK","data":{"FunctionResult":null,)"
-                                                           R"("Error":{"Error":"CloudScriptAPIRequestError",)"
-                                                           R"("Message":"CO would fall below zero."}}})"};
+using enum BackendErrorCode;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, HostedInventoryTest,
-    Values(SecondBatch{"FunctionFailed", functionFailed, true, false},
-           SecondBatch{"InvalidParams", Envelope::Failure({BackendErrorCode::InvalidParams, "Bad items."}), true, true},
-           SecondBatch{"ServiceUnavailable", Envelope::Failure({BackendErrorCode::ServiceUnavailable, "Busy."}), false,
-                       true},
+    Values(SecondBatch{"FunctionRefused", FunctionResult({{"refused", "CO would fall below zero."}}), true, false},
+           SecondBatch{"InvalidParams", ServiceError(400, InvalidParams), true, true},
+           SecondBatch{"InvalidRequest", ServiceError(400, InvalidRequest), true, true},
+           SecondBatch{"RunnerTimedOut", RunnerError(timeout), false, true},
+           SecondBatch{"RunnerHttpError", RunnerError("CloudScriptAzureFunctionsHTTPRequestError"), false, true},
+           SecondBatch{"ConcurrentEdit", ServiceError(400, ConcurrentEditError), false, true},
+           SecondBatch{"DownstreamUnavailable", ServiceError(400, DownstreamServiceUnavailable), false, true},
+           SecondBatch{"Conflict", ServiceError(409, Unknown), false, true},
+           SecondBatch{"Throttled", ServiceError(429, APIClientRequestRateLimitExceeded, {{"retryAfterSeconds", 8}}),
+                       false, true},
+           SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true},
            SecondBatch{"BadGateway", {.status = 502, .body = "<html>Bad Gateway</html>"}, false, true}),
     [](const auto& info) { return info.param.name; });
+
+class HostedTitleTest : public HostedTitle {};
+
+TEST_F(HostedTitleTest, AnExpiredEntityTokenIsRenewedAndTheBatchSentAgain) {
+    const int coins = BackendCount("CO");
+    Spoil([calls = 0](const BackendRequest&, const std::string&) mutable {
+        return ++calls == 1 ? std::optional(ServiceError(401, EntityTokenExpired)) : std::nullopt;
+    });
+    Transact({{"CO", 5}});
+    Sync();
+    EXPECT_EQ(BackendCount("CO"), coins + 5);
+    EXPECT_EQ(Logins(), 2);
+    EXPECT_THAT(BatchesSent(), SizeIs(2));
+    EXPECT_THAT(screen.popups, IsEmpty());
+}
+
+// The function fails for as long as it likes, having applied the first batch, while the rest of the service answers.
+TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunctionAnswers) {
+    const int coins = BackendCount("CO");
+    std::atomic<bool> isDown = true;
+    Spoil([&, calls = 0](const BackendRequest& request, const std::string&) mutable {
+        if (!isDown) {
+            return std::optional<HttpResponse>();
+        }
+        const HttpResponse unavailable = ServiceError(503, ServiceUnavailable);
+        return std::optional(++calls == 1 ? AnswerAndLose(request, unavailable) : unavailable);
+    });
+    Transact({{"CO", 40}});
+    Sync();
+    Kill();
+
+    Launch();
+    Load();
+    EXPECT_EQ(Count("CO"), coins + 40);
+    Transact({{"CO", -15}});
+    Sync();
+    EXPECT_EQ(Count("CO"), coins + 25);
+    EXPECT_EQ(BackendCount("CO"), coins + 40);
+
+    // The batch goes again by itself, and the next sync point takes what came after it.
+    isDown = false;
+    Pass(10min, 1s);
+    EXPECT_EQ(BackendCount("CO"), coins + 40);
+    EXPECT_EQ(Count("CO"), coins + 25);
+    Sync();
+    EXPECT_EQ(BackendCount("CO"), coins + 25);
+    EXPECT_EQ(Count("CO"), coins + 25);
+    EXPECT_EQ(Read(ledgerFile), R"({"processedItems":[],"inventory":[]})");
+}
 
 } // namespace
 } // namespace dishwave::test

@@ -140,8 +140,9 @@ TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollo
     Transact({{"LI", -5}});
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Sync();
+    // The loss goes again by itself a moment later, and the backend recharges from then on.
     Pass(61min, 1s);
-    EXPECT_EQ(Count("LI"), 1);
+    EXPECT_EQ(Count("LI"), 2);
 }
 
 TEST_F(InventoryTest, CachedRewardsAreCreditedOnceWhereverTheClaimIsCutShort) {

@@ -101,7 +101,8 @@ CatalogItem ReadCatalogItem(const JsonReader& item) {
 bool RefusesTicket(const HttpResponse& response) {
     try {
         const auto data = Envelope::Open(response);
-        return !data && data.Error().code == BackendErrorCode::NotAuthenticated;
+        return !data && (data.Error().code == BackendErrorCode::NotAuthenticated ||
+                         data.Error().code == BackendErrorCode::EntityTokenExpired);
     } catch (const JsonError&) {
         return false;
     }

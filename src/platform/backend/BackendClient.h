@@ -39,7 +39,8 @@ public:
     BackendCall<UserInventory> GetUserInventory();
 
     // "UpdateInventory" takes {"Items":[{"itemId":"CO","amount":-5}],"BatchId":"..."} and applies all of it or nothing.
-    // A batch id that was applied before succeeds and changes nothing. No count goes below zero or overflows.
+    // A batch id that was applied before succeeds and changes nothing. No count goes below zero or overflows. Items
+    // that it will never apply it refuses with the result {"refused":"<why>"}.
     BackendCall<ExecuteFunctionResult> ExecuteFunction(const std::string& functionName,
                                                        const nlohmann::ordered_json& parameter);
 

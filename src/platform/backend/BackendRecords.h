@@ -32,6 +32,8 @@ struct ItemInstance {
     std::optional<std::string> itemInstanceId;
     std::optional<int> remainingUses;
     std::optional<UtcTime> expiration;
+
+    bool operator==(const ItemInstance&) const = default;
 };
 
 struct VirtualCurrencyRechargeTime {
@@ -39,12 +41,16 @@ struct VirtualCurrencyRechargeTime {
     // The next step. For a full balance, the local backend gives the time that one would take if it began now.
     UtcTime rechargeTime;
     int secondsToRecharge = 0;
+
+    bool operator==(const VirtualCurrencyRechargeTime&) const = default;
 };
 
 struct UserInventory {
     std::vector<ItemInstance> inventory;
     std::map<std::string, int> virtualCurrency;
     std::map<std::string, VirtualCurrencyRechargeTime> virtualCurrencyRechargeTimes;
+
+    bool operator==(const UserInventory&) const = default;
 };
 
 struct FunctionError {

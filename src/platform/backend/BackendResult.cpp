@@ -2,28 +2,31 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace dishwave::inline platform {
 
 std::string ToString(BackendErrorCode code) {
-    switch (code) {
-    case BackendErrorCode::ConnectionError:
-        return "ConnectionError";
-    case BackendErrorCode::MalformedAnswer:
-        return "MalformedAnswer";
-    case BackendErrorCode::InvalidParams:
-        return "InvalidParams";
-    case BackendErrorCode::InvalidReceipt:
-        return "InvalidReceipt";
-    case BackendErrorCode::ReceiptAlreadyUsed:
-        return "ReceiptAlreadyUsed";
-    case BackendErrorCode::NotAuthenticated:
-        return "NotAuthenticated";
-    case BackendErrorCode::ServiceUnavailable:
-        return "ServiceUnavailable";
-    case BackendErrorCode::Unknown:
-        break;
-    }
-    return "Unknown";
+    using enum BackendErrorCode;
+    static const std::map<BackendErrorCode, std::string> names = {
+        {ConnectionError, "ConnectionError"},
+        {MalformedAnswer, "MalformedAnswer"},
+        {InvalidParams, "InvalidParams"},
+        {InvalidReceipt, "InvalidReceipt"},
+        {ReceiptAlreadyUsed, "ReceiptAlreadyUsed"},
+        {InvalidRequest, "InvalidRequest"},
+        {NotAuthenticated, "NotAuthenticated"},
+        {ServiceUnavailable, "ServiceUnavailable"},
+        {DownstreamServiceUnavailable, "DownstreamServiceUnavailable"},
+        {ConcurrentEditError, "ConcurrentEditError"},
+        {InvalidContentType, "InvalidContentType"},
+        {APIClientRequestRateLimitExceeded, "APIClientRequestRateLimitExceeded"},
+        {DataUpdateRateExceeded, "DataUpdateRateExceeded"},
+        {EntityTokenExpired, "EntityTokenExpired"},
+        {APIConcurrentRequestLimitExceeded, "APIConcurrentRequestLimitExceeded"},
+    };
+    const auto name = names.find(code);
+    return name != names.end() ? name->second : "Unknown";
 }
 
 std::string BackendError::Report() const {

@@ -1,6 +1,8 @@
 // What a backend call comes back with: what was asked for, or the reason why not.
 #pragma once
 
+#include "platform/tasks/Clock.h"
+
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -17,8 +19,16 @@ enum class BackendErrorCode {
     InvalidParams = 1000,
     InvalidReceipt = 1021,
     ReceiptAlreadyUsed = 1022,
+    InvalidRequest = 1071,
     NotAuthenticated = 1074,
     ServiceUnavailable = 1123,
+    DownstreamServiceUnavailable = 1127,
+    ConcurrentEditError = 1133,
+    InvalidContentType = 1144,
+    APIClientRequestRateLimitExceeded = 1199,
+    DataUpdateRateExceeded = 1287,
+    EntityTokenExpired = 1336,
+    APIConcurrentRequestLimitExceeded = 1342,
 };
 
 std::string ToString(BackendErrorCode code);
@@ -29,9 +39,12 @@ struct BackendError {
 
     BackendErrorCode code = BackendErrorCode::Unknown;
     std::string message;
-    // The backend has answered, in its own words, that it turned the call down and did nothing, and it would turn the
-    // same call down again. Without that answer nobody knows what the call did: it may have been carried out.
+    // The backend has answered, in its own words, that the request itself can never succeed: it did nothing, and would
+    // turn the same request down again. Without that answer nobody knows what the call did: it may have been carried
+    // out, and may succeed when it is made again.
     bool isRefusal = false;
+    // How long the backend asks the caller to wait before the next try; zero when it names no time.
+    Seconds retryAfter{};
 };
 
 template <class T>

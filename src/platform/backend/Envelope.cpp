@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace dishwave::inline platform::Envelope {
 namespace {
 
@@ -17,6 +20,7 @@ Status StatusOf(BackendErrorCode code) {
     constexpr Status unavailable{503, "ServiceUnavailable"};
     switch (code) {
     case BackendErrorCode::NotAuthenticated:
+    case BackendErrorCode::EntityTokenExpired:
         return unauthorized;
     case BackendErrorCode::ServiceUnavailable:
         return unavailable;
@@ -25,21 +29,33 @@ Status StatusOf(BackendErrorCode code) {
     }
 }
 
-// A client error (4xx) is a refusal, but for three that pass: a ticket that has expired, which the client renews,
-// a time-out, and too many calls at once. A server error (5xx) leaves open what was done.
+// Only a client error (4xx) whose code says that the request itself can never succeed is a refusal. The service
+// calls its other codes, and 408, 409, 429 and every server error (5xx), safe to try again after a pause that grows;
+// an expired ticket asks for a new login. What is not the backend's own answer says nothing at all.
 bool IsRefusal(int status, BackendErrorCode code) {
-    constexpr int unauthorized = 401;
-    constexpr int requestTimeout = 408;
-    constexpr int tooManyRequests = 429;
-    return status / 100 == 4 && status != unauthorized && status != requestTimeout && status != tooManyRequests &&
-           code != BackendErrorCode::NotAuthenticated;
+    using enum BackendErrorCode;
+    static constexpr std::array neverSucceed = {InvalidParams, InvalidRequest, InvalidContentType, InvalidReceipt,
+                                                ReceiptAlreadyUsed};
+    return status / 100 == 4 && std::ranges::find(neverSucceed, code) != neverSucceed.end();
+}
+
+// A pause that makes no sense is no reason to doubt the rest of the answer.
+Seconds RetryAfter(const JsonReader& seconds) {
+    constexpr std::int64_t longest = 24 * 60 * 60;
+    try {
+        return Seconds(static_cast<double>(
+            seconds.IfPresent([](const JsonReader& named) { return named.Between(0, longest); }).value_or(0)));
+    } catch (const JsonError&) {
+        return {};
+    }
 }
 
 BackendError ReadError(const HttpResponse& response) {
     try {
         const auto answer = JsonReader::Parse(response.body);
         const auto code = static_cast<BackendErrorCode>(answer["errorCode"].Int());
-        return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code)};
+        return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code),
+                RetryAfter(answer["retryAfterSeconds"])};
     } catch (const JsonError&) {
         // Not the backend's own words: the page of a proxy or a gateway.
         return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status)};

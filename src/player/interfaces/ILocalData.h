@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/interfaces/SeveralItem.h"
+#include "platform/backend/BackendRecords.h"
 
 #include <optional>
 #include <vector>
@@ -11,8 +12,18 @@ namespace dishwave::player {
 // Changes that a sync has taken. They are sent under the same id until the backend, which applies an id once,
 // confirms them.
 struct InventoryBatch {
+    // What the counts were without the batch: the backend's inventory as last loaded, and the changes that it confirmed
+    // after that load. While nobody knows whether the backend has the batch, a start counts on these.
+    struct Before {
+        UserInventory copy;
+        std::vector<catalogue::SeveralItem> confirmed;
+
+        bool operator==(const Before&) const = default;
+    };
+
     std::string id;
     std::vector<catalogue::SeveralItem> items;
+    std::optional<Before> before;
 
     bool operator==(const InventoryBatch&) const = default;
 };

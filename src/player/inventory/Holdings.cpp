@@ -86,7 +86,7 @@ bool Holdings::SealBatch() {
     }
     CachedInventoryItems sealed;
     if (!items.empty()) {
-        sealed.batch = {SecureToken(), std::move(items)};
+        sealed.batch = {.id = SecureToken(), .items = std::move(items), .before = {{serverCopy, confirmedChanges}}};
     }
     return localData.SaveCachedInventoryItems(std::move(sealed));
 }
@@ -100,6 +100,16 @@ void Holdings::DropBatch() {
     Ledger ledger = localData.GetLedger();
     ledger.items.batch.reset();
     localData.Amend(std::move(ledger));
+}
+
+bool Holdings::CountOnCopyBeforeBatch() {
+    if (!Batch() || !Batch()->before) {
+        return false;
+    }
+    serverCopy = Batch()->before->copy;
+    confirmedChanges = Batch()->before->confirmed;
+    hasServerCopy = true;
+    return true;
 }
 
 void Holdings::SetServerCopy(UserInventory copy) {

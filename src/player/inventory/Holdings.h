@@ -30,6 +30,9 @@ public:
     void DropBatch();
     // The copy must hold every confirmed change, and nothing of a batch that is still waiting.
     void SetServerCopy(UserInventory copy);
+    // Takes the counts that the waiting batch was sealed on, for want of a copy that is known to leave it out.
+    // False when there is no such batch, or it does not say.
+    bool CountOnCopyBeforeBatch();
 
 private:
     [[nodiscard]] const ItemInstance* FindInstance(const std::string& itemId) const;

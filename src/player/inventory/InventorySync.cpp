@@ -1,6 +1,7 @@
 #include "player/inventory/InventorySync.h"
 
 #include "framework/interfaces/TaskHelpers.h"
+#include "platform/device/JsonReader.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Waits.h"
 #include "player/interfaces/IAnalytics.h"
@@ -16,6 +17,8 @@ namespace MiniLoaderReasons = services::MiniLoaderReasons;
 namespace {
 
 constexpr auto inventoryUpdateTimeout = 5s;
+constexpr Seconds firstRetryPause = 2s;
+constexpr Seconds longestRetryPause = 5min;
 // However far the device's clock was set back, the game does not stand still for longer than this.
 constexpr auto longestClockWait = 90s;
 
@@ -30,6 +33,19 @@ Task<> EndOf(Task<> task) {
     } catch (...) {
         co_return;
     }
+}
+
+// The function's own no: `{"refused": "<why>"}`.
+std::optional<std::string> RefusalIn(const std::string& functionResult) {
+    try {
+        const JsonReader refused = JsonReader::Parse(functionResult)["refused"];
+        if (refused.IsPresent()) {
+            return refused.IsText() ? refused.Text() : refused.Source();
+        }
+    } catch (const JsonError&) {
+        // No result, or one that is not an object: the function did not refuse.
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,8 +95,17 @@ Task<bool> InventorySync::Fetch(bool isShowLoadingIndicator) {
     if (isShowLoadingIndicator) {
         spinner = notices.ShowSpinner(MiniLoaderReasons::InventoryLoading);
     }
-    if (holdings.Batch() && isBatchInDoubt && co_await SendBatch() == Delivery::Unanswered) {
-        co_return false;
+    if (holdings.Batch() && isBatchInDoubt) {
+        // A copy fetched while the batch is in doubt might hold it or not.
+        if (co_await SendBatch() == Delivery::Unanswered) {
+            if (holdings.HasServerCopy() || holdings.CountOnCopyBeforeBatch()) {
+                co_return false;
+            }
+            // A ledger from a version that did not keep the counts: without a copy the player would own nothing.
+            Log::Warning("#Inventory# Nothing says what the counts were before the changes {}, which may have "
+                         "arrived or not, so they are counted on the backend's copy until it answers.",
+                         ToText(holdings.Batch()->items));
+        }
     }
     const auto inventory = co_await backend.GetUserInventory();
     if (!inventory) {
@@ -150,29 +175,77 @@ Task<InventorySync::Delivery> InventorySync::SendBatchWithSpinner() {
 }
 
 Task<InventorySync::Delivery> InventorySync::SendBatch() {
+    if (clock.RealTime() < quietUntil) {
+        // The backend has asked for a pause, and the batch goes by itself when that is over.
+        co_return Delivery::Unanswered;
+    }
+    if (!sending || sending->IsDone()) {
+        sending = RunSend();
+    }
+    co_return co_await *sending;
+}
+
+Task<InventorySync::Delivery> InventorySync::RunSend() {
     const InventoryBatch batch = *holdings.Batch();
     const std::string items = ToText(batch.items);
     isBatchInDoubt = true;
     const auto result = co_await backend.ExecuteFunction(
         "UpdateInventory", {{"Items", nlohmann::ordered_json::parse(items)}, {"BatchId", batch.id}});
     if (!result) {
-        Log::Error("Error while working with inventory: {}\nContext:\nitems: {}", result.Error().message, items);
+        Log::Error("Error while working with inventory: {}\nContext:\nitems: {}", result.Error().Report(), items);
         if (!result.Error().isRefusal) {
+            TryAgainLater(result.Error().retryAfter);
             co_return Delivery::Unanswered;
         }
         TaskHelpers::Run(notices.ShowError());
-    } else if (const auto& error = result->error) {
-        Log::Error("Error while purchasing items.\nError: {}: {}", error->error, error->message);
-    } else {
-        isBatchInDoubt = false;
-        holdings.Confirm(batch);
-        co_return Delivery::Confirmed;
+        co_return Refuse(items, result.Error().Report());
     }
-    // Sent again, it would only be refused again, and every batch after it would wait behind it.
+    if (const auto& error = result->error) {
+        // The runner's fault, such as a function out of time: it may have applied the batch before.
+        Log::Error("Error while purchasing items.\nError: {}: {}", error->error, error->message);
+        TryAgainLater({});
+        co_return Delivery::Unanswered;
+    }
+    if (const auto why = RefusalIn(result->functionResult)) {
+        co_return Refuse(items, *why);
+    }
     isBatchInDoubt = false;
+    retryPause = {};
+    nextTry = quietUntil = {};
+    holdings.Confirm(batch);
+    co_return Delivery::Confirmed;
+}
+
+// Sent again, it would only be refused again, and every batch after it would wait behind it.
+InventorySync::Delivery InventorySync::Refuse(const std::string& items, const std::string& why) {
+    isBatchInDoubt = false;
+    retryPause = {};
+    nextTry = quietUntil = {};
     holdings.DropBatch();
-    Log::Warning("#Inventory# The backend refused the changes {}, so they are dropped.", items);
-    co_return Delivery::Refused;
+    Log::Warning("#Inventory# The backend refused the changes {}, so they are dropped: {}", items, why);
+    return Delivery::Refused;
+}
+
+void InventorySync::TryAgainLater(Seconds retryAfter) {
+    retryPause = std::clamp(retryPause * 2, firstRetryPause, longestRetryPause);
+    quietUntil = clock.RealTime() + retryAfter;
+    nextTry = clock.RealTime() + std::max(retryPause, retryAfter);
+    if (!retrying || retrying->IsDone()) {
+        retrying = TryAgainWhenDue();
+    }
+}
+
+// Nothing else need come along for a batch in doubt to reach the backend once it answers again.
+Task<> InventorySync::TryAgainWhenDue() {
+    while (holdings.Batch() && isBatchInDoubt) {
+        co_await DelayRealtime(std::max<Seconds>(nextTry - clock.RealTime(), 0s));
+        if (!holdings.Batch() || !isBatchInDoubt || clock.RealTime() < nextTry) {
+            continue;
+        }
+        if (co_await SendBatch() != Delivery::Unanswered) {
+            co_await LoadInventory(false, OnFailure::KeepQuiet);
+        }
+    }
 }
 
 Task<> InventorySync::OfferToSyncAgain(std::string sourceWindow) {

@@ -1,9 +1,11 @@
 // Keeps the holdings in line with the backend: a load fetches its inventory, and a sync sends the ledger first.
 // There is one of each at a time, and while either runs the gate is closed to reads and transactions.
 //
-// When a batch gets no answer, nobody knows whether the backend's inventory includes it. So no load takes a new copy
-// until the batch has been sent again and answered, and meanwhile the old copy keeps the counts right. A batch that the
-// backend refuses changed nothing there. It is dropped, and the next load brings the counts in line with the backend.
+// Only the function's own answer that it will never apply a batch, or an error whose code says that the request itself
+// can never succeed, is a refusal. A refused batch changed nothing there: it is dropped, and the next load brings the
+// counts in line with the backend. Any other failure leaves open whether the backend has the batch. So it is sent
+// again under its id, by itself, after a pause that grows, and no load takes a new copy until it has been answered:
+// meanwhile the old copy keeps the counts right. A start that finds such a batch counts on the copy it was sealed on.
 #pragma once
 
 #include "platform/backend/BackendClient.h"
@@ -41,7 +43,12 @@ private:
     Task<> RunSync(std::string sourceWindow, UtcTime start);
     Task<std::optional<Delivery>> SendLedger();
     Task<Delivery> SendBatchWithSpinner();
+    // Joins a sending that is under way, so that a batch is confirmed once.
     Task<Delivery> SendBatch();
+    Task<Delivery> RunSend();
+    Delivery Refuse(const std::string& items, const std::string& why);
+    void TryAgainLater(Seconds retryAfter);
+    Task<> TryAgainWhenDue();
     Task<> OfferToSyncAgain(std::string sourceWindow);
 
     Holdings& holdings;
@@ -51,6 +58,13 @@ private:
     const Clock& clock;
     std::optional<Task<>> load;
     std::optional<Task<>> sync;
+    std::optional<Task<Delivery>> sending;
+    std::optional<Task<>> retrying;
+    // The pause before the batch in doubt goes again by itself, and the real time when it does. Before `quietUntil`,
+    // which the backend names, it is not sent at all.
+    Seconds retryPause{};
+    Seconds nextTry{};
+    Seconds quietUntil{};
     UtcTime lastInventoryUpdate;
     // A batch that an earlier run left may have arrived, too.
     bool isBatchInDoubt = true;

@@ -1,5 +1,6 @@
 #include "player/storage/RecordJson.h"
 
+#include "platform/device/IsoTime.h"
 #include "platform/device/JsonReader.h"
 
 #include <nlohmann/json.hpp>
@@ -85,9 +86,49 @@ void Fields(DebugInfo& record, auto field) {
     field("IsTestUser", record.isTestUser);
 }
 
-void Fields(InventoryBatch& record, auto field) {
-    field("id", record.id);
-    field("items", record.items);
+// The counts before a batch keep the backend's own names and shape.
+Json Write(const UserInventory& copy) {
+    Json items = Json::array();
+    for (const ItemInstance& item : copy.inventory) {
+        Json instance{{"ItemId", item.itemId}};
+        if (item.itemInstanceId) {
+            instance["ItemInstanceId"] = *item.itemInstanceId;
+        }
+        if (item.remainingUses) {
+            instance["RemainingUses"] = *item.remainingUses;
+        }
+        if (item.expiration) {
+            instance["Expiration"] = ToIsoTime(*item.expiration);
+        }
+        items.push_back(std::move(instance));
+    }
+    Json recharges = Json::object();
+    for (const auto& [code, recharge] : copy.virtualCurrencyRechargeTimes) {
+        recharges[code] = {{"RechargeMax", recharge.rechargeMax},
+                           {"RechargeTime", ToIsoTime(recharge.rechargeTime)},
+                           {"SecondsToRecharge", recharge.secondsToRecharge}};
+    }
+    return {
+        {"Inventory", items}, {"VirtualCurrency", copy.virtualCurrency}, {"VirtualCurrencyRechargeTimes", recharges}};
+}
+
+UserInventory ReadCopy(const JsonReader& json) {
+    UserInventory copy;
+    for (const JsonReader& item : json["Inventory"].Elements()) {
+        copy.inventory.push_back({.itemId = item["ItemId"].Text(),
+                                  .itemInstanceId = item["ItemInstanceId"].IfPresent(&JsonReader::Text),
+                                  .remainingUses = item["RemainingUses"].IfPresent(&JsonReader::Int),
+                                  .expiration = item["Expiration"].IfPresent(&JsonReader::Time)});
+    }
+    for (const auto& [code, balance] : json["VirtualCurrency"].Members()) {
+        copy.virtualCurrency[code] = balance.Int();
+    }
+    for (const auto& [code, recharge] : json["VirtualCurrencyRechargeTimes"].Members()) {
+        copy.virtualCurrencyRechargeTimes[code] = {.rechargeMax = recharge["RechargeMax"].Int(),
+                                                   .rechargeTime = recharge["RechargeTime"].Time(),
+                                                   .secondsToRecharge = recharge["SecondsToRecharge"].Int()};
+    }
+    return copy;
 }
 
 constexpr auto processedItemsKey = "processedItems";
@@ -163,8 +204,12 @@ std::string ToText(const WorldProgression& record) {
 template <>
 std::string ToText(const Ledger& record) {
     Json json = {{processedItemsKey, Write(record.items.processedItems)}, {"inventory", Json::array()}};
-    if (record.items.batch) {
-        json[batchKey] = Write(*record.items.batch);
+    if (const auto& batch = record.items.batch) {
+        json[batchKey] = {{"id", batch->id}, {"items", Write(batch->items)}};
+        if (batch->before) {
+            json[batchKey]["before"] = {{"copy", Write(batch->before->copy)},
+                                        {"confirmed", Write(batch->before->confirmed)}};
+        }
     }
     for (const auto& [name, text] : record.carriedRecords) {
         json[carriedRecordsKey][name] = text;
@@ -178,7 +223,12 @@ Ledger FromText(const std::string& text) {
     Ledger ledger;
     ledger.items.processedItems = Read<std::vector<SeveralItem>>(json[processedItemsKey].Required());
     if (const JsonReader batch = json[batchKey]; batch.IsPresent()) {
-        ledger.items.batch = {batch["id"].NonEmptyText(), Read<std::vector<SeveralItem>>(batch["items"].Required())};
+        ledger.items.batch = {.id = batch["id"].NonEmptyText(),
+                              .items = Read<std::vector<SeveralItem>>(batch["items"].Required())};
+        if (const JsonReader before = batch["before"]; before.IsPresent()) {
+            ledger.items.batch->before = {ReadCopy(before["copy"].Required()),
+                                          Read<std::vector<SeveralItem>>(before["confirmed"])};
+        }
     }
     for (const auto& [name, record] : json[carriedRecordsKey].Members()) {
         CheckRecord(name, record.Text());

@@ -146,13 +146,15 @@ LocalBackend::Json LocalBackend::GetUserInventory(const Call& call) {
 }
 
 LocalBackend::Json LocalBackend::ExecuteFunction(const Call& call) {
-    if (const JsonReader name = call.body["FunctionName"]; name.Text() != "UpdateInventory") {
-        name.Refuse("names no function");
+    if (const JsonReader name = call.body["FunctionName"]; !title.functions.contains(name.Text())) {
+        name.Refuse("names no function of the title");
     }
+    // The function's own no to changes that it will never apply is an answer like any other. An `Error` instead would
+    // be the runner's, which leaves open whether the function ran.
     try {
         return {{"FunctionResult", UpdateInventory(call.account, call.body["FunctionParameter"])}};
     } catch (const JsonError& error) {
-        return {{"Error", {{"Error", "InvalidFunctionParameter"}, {"Message", error.what()}}}};
+        return {{"FunctionResult", {{"refused", error.what()}}}};
     }
 }
 

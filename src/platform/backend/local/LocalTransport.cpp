@@ -21,9 +21,16 @@ Task<HttpResponse> LocalTransport::Send(BackendRequest request) {
         co_await DelayRealtime(BackendRequest::timeout);
         co_return HttpResponse::TimedOut();
     }
-    HttpResponse response = fault == BackendFault::Fail
-                                ? Envelope::Failure({BackendErrorCode::ServiceUnavailable, "The backend is busy."})
-                                : backend.Answer(request);
+    std::optional<HttpResponse> intercepted;
+    if (fault != BackendFault::Fail) {
+        Intercepting(request, intercepted);
+    }
+    HttpResponse response;
+    if (fault == BackendFault::Fail) {
+        response = Envelope::Failure({BackendErrorCode::ServiceUnavailable, "The backend is busy."});
+    } else {
+        response = intercepted ? *intercepted : backend.Answer(request);
+    }
     if (fault == BackendFault::LoseAnswer) {
         co_return HttpResponse::NoAnswer("The connection was lost.");
     }

@@ -35,6 +35,9 @@ public:
 
     // Raised for every call as it is made.
     Event<const BackendRequest&> Sending;
+    // Raised for every call that reaches the backend, before it does. A listener that gives an answer keeps the call
+    // from the backend.
+    Event<const BackendRequest&, std::optional<HttpResponse>&> Intercepting;
     // Raised for every answer on its way back, which a listener may change.
     Event<const BackendRequest&, HttpResponse&> Answering;
 

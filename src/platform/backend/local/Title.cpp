@@ -43,6 +43,9 @@ Title Title::Load(const Folders& folders) {
         for (const auto& [key, value] : content["titleData"].Members()) {
             title.titleData[key] = value.Text();
         }
+        for (const auto& [name, contract] : content["functions"].Required().Members()) {
+            title.functions.insert(name);
+        }
         title.catalogVersion = content["catalogVersion"].TextOrEmpty();
         title.storeId = content["storeId"].TextOrEmpty();
         for (const JsonReader& bundle : content["bundles"].Elements()) {

@@ -3,6 +3,8 @@
 
 #include "platform/backend/BackendRecords.h"
 
+#include <set>
+
 namespace dishwave::inline platform {
 
 struct Folders;
@@ -24,6 +26,8 @@ struct Title {
 
     std::map<std::string, Currency> currencies;
     TextMap titleData;
+    // The names of the functions that it runs.
+    std::set<std::string> functions;
 
     std::string catalogVersion;
     std::string storeId;
