@@ -139,16 +139,31 @@ TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
         EXPECT_FALSE(Change({{"CO", 1}}, "batch").Error().isRefusal);
     }
 
-    // The pause that a throttled caller is asked for, within reason.
-    for (const auto& [named, retryAfter] : std::vector<std::pair<Json, Seconds>>{{8, 8s}, {-3, 0s}, {"soon", 0s}}) {
-        const auto tampering = Line().Answering.Subscribe([&](const BackendRequest&, HttpResponse& response) {
-            response = {429, Json{{"code", 429},
-                                  {"errorCode", static_cast<int>(Code::APIClientRequestRateLimitExceeded)},
-                                  {"retryAfterSeconds", named}}
-                                 .dump()};
-        });
+    // The pause that a throttled caller is asked for, in a header or the body, the longest within reason.
+    const auto throttled = [](const std::string& header, Json body) {
+        body.update({{"code", 429}, {"errorCode", static_cast<int>(Code::APIClientRequestRateLimitExceeded)}});
+        return HttpResponse{.status = 429, .body = body.dump(), .retryAfter = header};
+    };
+    const std::vector<std::pair<HttpResponse, Seconds>> pauses = {
+        {throttled("", {{"retryAfterSeconds", 8}}), 8s},
+        {throttled("", {{"retryAfterSeconds", -3}}), 0s},
+        {throttled("", {{"retryAfterSeconds", "soon"}}), 0s},
+        {throttled("", {{"retryAfter", 12}}), 12s},
+        {throttled("30", {}), 30s},
+        {throttled("30", {{"retryAfterSeconds", 8}, {"retryAfter", 12}}), 30s},
+        {throttled("5", {{"retryAfterSeconds", 8}, {"retryAfter", 2.5}}), 8s},
+        {throttled("soon", {{"retryAfter", 12}}), 12s},
+        {throttled("-3", {{"retryAfter", 100000}}), 0s},
+        {throttled("8.5", {}), 0s},
+        {throttled("100000", {}), 0s},
+        {throttled("99999999999999999999", {}), 0s},
+        {throttled("Wed, 21 Oct 2015 07:28:00 GMT", {}), 0s},
+    };
+    for (const auto& [answer, retryAfter] : pauses) {
+        const auto tampering =
+            Line().Answering.Subscribe([&](const BackendRequest&, HttpResponse& response) { response = answer; });
         const auto result = Change({{"CO", 1}}, "batch");
-        EXPECT_EQ(result.Error().retryAfter, retryAfter) << named;
+        EXPECT_EQ(result.Error().retryAfter, retryAfter) << answer.retryAfter << " " << answer.body;
         EXPECT_EQ(result.Error().code, Code::APIClientRequestRateLimitExceeded);
         EXPECT_FALSE(result.Error().isRefusal);
     }

@@ -31,6 +31,13 @@ HttpResponse ServiceError(int status, BackendErrorCode code, const Json& more = 
     return {status, body.dump()};
 }
 
+// The service's answer to a caller that goes too fast, with the pause it asks for in a header, the body, or both.
+HttpResponse Throttled(const std::string& header, const Json& body = Json::object()) {
+    HttpResponse answer = ServiceError(429, BackendErrorCode::APIClientRequestRateLimitExceeded, body);
+    answer.retryAfter = header;
+    return answer;
+}
+
 constexpr auto timeout = "CloudScriptAzureFunctionsExecutionTimeLimitExceeded";
 
 // The function's runner failed: the function may have run to its end, or not at all.
@@ -58,6 +65,9 @@ protected:
                                                 .body = request.body});
             response.status = answer.status;
             response.set_content(answer.body, "application/json");
+            if (!answer.retryAfter.empty()) {
+                response.set_header("Retry-After", answer.retryAfter);
+            }
         });
         const int port = server.bind_to_any_port("127.0.0.1");
         serving = std::jthread([this] { server.listen_after_bind(); });
@@ -134,6 +144,8 @@ struct SecondBatch {
     // The backend has said that it did nothing with the batch, and would say so again.
     bool isRefused;
     bool isPlayerTold;
+    // How long the title asked the game to wait before it sends the batch again.
+    Seconds pause{};
 
     friend void PrintTo(const SecondBatch& batch, std::ostream* stream) { *stream << batch.name; }
 };
@@ -159,6 +171,7 @@ TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgain
     Sync();
     Transact({{"CO", -50}});
     Sync();
+    const Seconds answered = loop->GetClock().RealTime();
     const int kept = second.isRefused ? 0 : -50;
     EXPECT_EQ(Count("CO"), coins + 100 + kept);
     EXPECT_EQ(BackendCount("CO"), coins + 100);
@@ -171,10 +184,18 @@ TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgain
     Sync();
     EXPECT_EQ(Count("CO"), coins + 107 + kept);
 
-    // A line that comes back brings what had no answer, once the pause that the backend asked for is over; a function
-    // that refused still would.
+    // A line that comes back brings what had no answer by itself, once the pause that the title asked for is over and
+    // not before; a function that refused still would.
     isSpoiling = second.isRefused;
+    const auto triesOfSecond = [this] {
+        const auto sent = BatchesSent();
+        return std::ranges::count(sent, sent[1]);
+    };
+    const auto tries = triesOfSecond();
+    Pass(answered + second.pause - loop->GetClock().RealTime() - 1s);
+    EXPECT_EQ(triesOfSecond(), tries);
     Pass(10s);
+    EXPECT_EQ(triesOfSecond() > tries, !second.isRefused);
     Sync();
     EXPECT_EQ(Count("CO"), coins + 107 + kept);
     EXPECT_EQ(BackendCount("CO"), coins + 107 + kept);
@@ -202,8 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
            SecondBatch{"ConcurrentEdit", ServiceError(400, ConcurrentEditError), false, true},
            SecondBatch{"DownstreamUnavailable", ServiceError(400, DownstreamServiceUnavailable), false, true},
            SecondBatch{"Conflict", ServiceError(409, Unknown), false, true},
-           SecondBatch{"Throttled", ServiceError(429, APIClientRequestRateLimitExceeded, {{"retryAfterSeconds", 8}}),
-                       false, true},
+           SecondBatch{"Throttled", Throttled("", {{"retryAfterSeconds", 8}}), false, true, 8s},
+           SecondBatch{"ThrottledInHeader", Throttled("30"), false, true, 30s},
+           SecondBatch{"ThrottledInBody", Throttled("", {{"retryAfter", 30}}), false, true, 30s},
+           SecondBatch{"ThrottledThreeWays", Throttled("30", {{"retryAfterSeconds", 8}, {"retryAfter", "soon"}}), false,
+                       true, 30s},
+           SecondBatch{
+               "GatewayBusy", {.status = 503, .body = "<html>Busy</html>", .retryAfter = "30"}, false, true, 30s},
            SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true},
            SecondBatch{"BadGateway", {.status = 502, .body = "<html>Bad Gateway</html>"}, false, true}),
     [](const auto& info) { return info.param.name; });

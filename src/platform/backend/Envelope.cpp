@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 
 namespace dishwave::inline platform::Envelope {
 namespace {
@@ -39,26 +41,41 @@ bool IsRefusal(int status, BackendErrorCode code) {
     return status / 100 == 4 && std::ranges::find(neverSucceed, code) != neverSucceed.end();
 }
 
+constexpr std::int64_t longestRetryAfter = 24 * 60 * 60;
+
 // A pause that makes no sense is no reason to doubt the rest of the answer.
 Seconds RetryAfter(const JsonReader& seconds) {
-    constexpr std::int64_t longest = 24 * 60 * 60;
     try {
         return Seconds(static_cast<double>(
-            seconds.IfPresent([](const JsonReader& named) { return named.Between(0, longest); }).value_or(0)));
+            seconds.IfPresent([](const JsonReader& named) { return named.Between(0, longestRetryAfter); })
+                .value_or(0)));
     } catch (const JsonError&) {
         return {};
     }
 }
 
+// The header's whole seconds. A date in their place is not taken: the service names seconds, and a date would be
+// measured against the device's clock, which the player can set anywhere.
+Seconds RetryAfter(std::string_view header) {
+    std::int64_t seconds = -1;
+    const char* const end = header.data() + header.size();
+    const auto [stop, error] = std::from_chars(header.data(), end, seconds);
+    const bool isWhole = error == std::errc() && stop == end;
+    return isWhole && seconds >= 0 && seconds <= longestRetryAfter ? Seconds(static_cast<double>(seconds)) : Seconds();
+}
+
 BackendError ReadError(const HttpResponse& response) {
+    // The service may name its pause in a header, in the body, or both; the longest holds.
+    const Seconds headerPause = RetryAfter(response.retryAfter);
     try {
         const auto answer = JsonReader::Parse(response.body);
         const auto code = static_cast<BackendErrorCode>(answer["errorCode"].Int());
         return {code, answer["errorMessage"].TextOrEmpty(), IsRefusal(response.status, code),
-                RetryAfter(answer["retryAfterSeconds"])};
+                std::max({headerPause, RetryAfter(answer["retryAfter"]), RetryAfter(answer["retryAfterSeconds"])})};
     } catch (const JsonError&) {
-        // Not the backend's own words: the page of a proxy or a gateway.
-        return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status)};
+        // Not the backend's own words: the page of a proxy or a gateway, which may still ask for a pause.
+        return {BackendErrorCode::ServiceUnavailable, fmt::format("The backend answered HTTP {}.", response.status),
+                false, headerPause};
     }
 }
 

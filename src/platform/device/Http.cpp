@@ -21,7 +21,9 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     if (status == 0 || isBroken) {
         return HttpResponse::NoAnswer(reply.errorString().toStdString());
     }
-    return {.status = status, .body = reply.readAll().toStdString()};
+    return {.status = status,
+            .body = reply.readAll().toStdString(),
+            .retryAfter = reply.rawHeader("Retry-After").toStdString()};
 }
 
 } // namespace

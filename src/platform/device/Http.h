@@ -28,6 +28,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string failure;
+    // The server's Retry-After header as it came, empty without one.
+    std::string retryAfter;
 };
 
 class Http : public FlowOwner {
