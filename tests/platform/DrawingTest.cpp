@@ -202,6 +202,31 @@ TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
 }
 
+// An item that goes while something above hides it leaves its parent, and so counts as shown for a moment: what it
+// was then must not be drawn in the next frame. Whether it goes as an object given up while it is made, or with the
+// owner of the hidden item that it was lent to.
+TEST_F(Drawn, ADrawnItemThatGoesWhileHiddenIsNeverDrawnAfterwards) {
+    CancellationSource wanted;
+    const Task<Transform> making = Write(R"(PlateItem {
+        width: 1080; height: 1920; topColor: "red"; bottomColor: "red"
+        Repeater { model: 400; Rectangle { width: 10; height: 2 } }
+    })")
+                                       .Make(stage.Canvas(), wanted.Token(), 4);
+    Step();
+    wanted.Cancel();
+    Step();
+    EXPECT_TRUE(making.IsCancelled());
+
+    const Transform hidden = Make("Item { visible: false }");
+    const Transform owner = Make(R"(Item { PlateItem { objectName: "lent"; width: 100; height: 100 } })");
+    stage.FindObjects("lent").at(0).SetParent(hidden);
+    owner.Destroy();
+    Step();
+    Step();
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+    EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
+}
+
 // New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
 // large one drawn in bands.
 TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {

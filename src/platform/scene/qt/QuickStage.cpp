@@ -610,10 +610,8 @@ void QuickStage::DestroyDoomed() {
 
 // The pieces go the deepest first, so that none is deleted with another, and the scene's own items last.
 void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces) {
-    // Out of the window nothing of it shows, however visible. Visible it must be: an item that is deleted leaves its
-    // parent, and would otherwise become visible by itself and tell its half-deleted drawings so.
+    // Out of the window nothing of it shows, and nothing of it is drawn.
     root.setParentItem(nullptr);
-    root.setVisible(true);
     int total = 0;
     for (const auto& piece : pieces) {
         total += piece.second;

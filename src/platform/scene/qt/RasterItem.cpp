@@ -335,10 +335,13 @@ void VisitDrawn(const QQuickItem& item, const Visit& visit) {
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);
     RedrawOn({&RasterItem::sharpnessChanged, &RasterItem::fillAmountChanged, &RasterItem::fillFromChanged});
-    connect(this, &QQuickItem::visibleChanged, this, &RasterItem::Refresh);
 }
 
 RasterItem::~RasterItem() {
+    // What is left of the item now leaves its parent. Under a hidden one it counts as shown again, and a binding may
+    // answer that with a change of its own: nothing of that may reach the drawing part, which is gone, and ask for
+    // it to be drawn in the next frame.
+    disconnect(this, nullptr, this, nullptr);
     Changed().remove(this);
 }
 
@@ -420,6 +423,9 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         Changed().insert(this);
+    } else if (change == ItemVisibleHasChanged) {
+        // Told here rather than by a signal, which would still reach the item while it is being destroyed.
+        Refresh();
     }
 }
 
