@@ -296,6 +296,18 @@ QHash<QByteArray, std::shared_ptr<Painting>>& Started() {
     return *paintings;
 }
 
+// How many items show each drawing. A texture need not hold on to the image that it was made from, as OpenGL's lets
+// go of it once uploaded: what shows is known only from here.
+QHash<QByteArray, int>& Shown() {
+    static auto* shown = new QHash<QByteArray, int>();
+    return *shown;
+}
+
+// Unless it shows, or something else still holds it: then forgetting it would free nothing.
+bool IsUnused(const QByteArray& key, const QImage& image) {
+    return image.isDetached() && !Shown().contains(key);
+}
+
 void Keep(const QByteArray& key, const QImage& image) {
     Cache().insert(key, new QImage(image), image.sizeInBytes());
 }
@@ -343,6 +355,7 @@ RasterItem::~RasterItem() {
     // it to be drawn in the next frame.
     disconnect(this, nullptr, this, nullptr);
     Changed().remove(this);
+    Show({});
 }
 
 void RasterItem::Redraw() {
@@ -384,7 +397,7 @@ void RasterItem::StopDrawingAhead(const QQuickItem* holder, bool isShown) {
         if (const std::shared_ptr<Painting> painting = Started().take(key)) {
             painting->Cancel();
             Dropped().push_back(painting);
-        } else if (const QImage* image = Cache().object(key); image != nullptr && image->isDetached()) {
+        } else if (const QImage* image = Cache().object(key); image != nullptr && IsUnused(key, *image)) {
             Cache().remove(key);
         }
     }
@@ -400,7 +413,8 @@ int RasterItem::DrawingsUnderWay() {
 
 void RasterItem::TrimCache() {
     for (const QByteArray& key : Cache().keys()) {
-        if (const QImage& image = *Cache().object(key); image.isDetached() && image.sizeInBytes() > keptDrawingBytes) {
+        if (const QImage& image = *Cache().object(key);
+            IsUnused(key, image) && image.sizeInBytes() > keptDrawingBytes) {
             Cache().remove(key);
         }
     }
@@ -422,6 +436,10 @@ void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
+        // Out of the window its node goes, and what it showed with it.
+        if (value.window == nullptr) {
+            Show({});
+        }
         Changed().insert(this);
     } else if (change == ItemVisibleHasChanged) {
         // Told here rather than by a signal, which would still reach the item while it is being destroyed.
@@ -525,14 +543,14 @@ std::optional<QImage> RasterItem::Drawing(const Look& look) const {
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
     const std::optional<Look> look = LookNow();
     if (!look) {
-        shownKey.clear();
+        Show({});
         delete oldNode;
         return nullptr;
     }
 
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (node == nullptr) {
-        shownKey.clear();
+        Show({});
     }
     if (look->key != shownKey) {
         const std::optional<QImage> image = Drawing(*look);
@@ -549,11 +567,26 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
         const auto options =
             image->hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
         node->setTexture(window()->createTextureFromImage(*image, options));
-        shownKey = look->key;
+        Show(look->key);
     }
     node->setRect(FilledPart({look->area.topLeft(), QSizeF(look->pixels) / look->scale}));
     node->setSourceRect(FilledPart({{}, QSizeF(look->pixels)}));
     return node;
+}
+
+void RasterItem::Show(const QByteArray& key) {
+    if (key == shownKey) {
+        return;
+    }
+    if (!shownKey.isEmpty()) {
+        if (const auto shown = Shown().find(shownKey); --shown.value() == 0) {
+            Shown().erase(shown);
+        }
+    }
+    shownKey = key;
+    if (!shownKey.isEmpty()) {
+        ++Shown()[shownKey];
+    }
 }
 
 QRectF RasterItem::FilledPart(QRectF whole) const {

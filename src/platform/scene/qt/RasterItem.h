@@ -44,7 +44,7 @@ public:
 
     // Before the window synchronises, starts the drawings that its items will ask for; after, keeps those done.
     static void DrawFor(QQuickWindow& window, QObject& context);
-    // Forgets the drawings that no item holds, but for the smallest.
+    // Forgets the drawings that no item shows, but for the smallest.
     static void TrimCache();
     // Whenever the window synchronises, starts the drawings that an object made out of sight under this hidden holder
     // will ask for once it shows, so that they are ready by then: what shows once the holder does, as it is now.
@@ -105,6 +105,8 @@ private:
     [[nodiscard]] std::optional<QImage> Drawing(const Look& look) const;
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    // What the item's node shows now, or none.
+    void Show(const QByteArray& key);
     [[nodiscard]] QRectF FilledPart(QRectF whole) const;
 
     qreal sharpness = 1;
