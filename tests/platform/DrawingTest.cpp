@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -97,6 +99,33 @@ TEST(Drawings, WhatIsLoggedWhilePaintingIsHeardOnceOnThePaintersThread) {
     }};
     static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8));
     EXPECT_THAT(log.TakeFaults(), SizeIs(8));
+}
+
+// Qt would hand the rows of a large fill to its thread pool and wait for them, which costs more than it saves at our
+// sizes; the program tells Qt that every thread is one of the pool's, so that each paints in place. With the pool
+// busy, a fill handed to it would wait for the pool. Should a newer Qt no longer ask, this fails.
+TEST(Drawings, APainterFillsInPlaceWithoutQtsThreadPool) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore release;
+    std::atomic<int> waitedInVain = 0;
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread) {
+        pool.start([&] { waitedInVain += release.tryAcquire(1, 5000) ? 0 : 1; });
+    }
+
+    // A picture scaled as a drawing shows it: its rows are what Qt would hand over.
+    QImage art(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    art.fill(QColor(10, 200, 30, 200));
+    QImage image(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(0, 0, 1200, 1200), art);
+    }
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+    EXPECT_EQ(waitedInVain, 0);
+    EXPECT_GT(image.pixelColor(600, 600).alpha(), 0);
 }
 
 class Drawn : public testing::Test {
