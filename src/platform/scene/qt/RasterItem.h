@@ -11,6 +11,8 @@
 #include <QQuickItem>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QQuickWindow;
 
@@ -100,6 +102,10 @@ private:
     [[nodiscard]] std::optional<Look> LookNow(bool isAhead = false) const;
     // Starts the drawings that the items which have changed since the last frame will ask for.
     static void StartDrawings();
+    // Then those that objects made out of sight will show.
+    static void StartDrawingsAhead();
+    // The largest drawings start first, since they end last.
+    static void SortLargestFirst(std::vector<std::pair<const RasterItem*, Look>>& wanted);
     void StartDrawing(const Look& look) const;
     // Unless it is still being painted when the frame has waited long enough.
     [[nodiscard]] std::optional<QImage> Drawing(const Look& look) const;
