@@ -137,8 +137,8 @@ void MeasureStart() {
             game.ReadLine();
             openings.push_back(std::stod(game.ReadLine()));
         }
-        Report(fmt::format("{}: opening the store for the first time: longest frame", renderer),
-               Percentile(openings, 0.5), "ms", "20");
+        Report(fmt::format("{}: the store's first opening, longest frame", renderer), Percentile(openings, 0.5), "ms",
+               "20");
     }
 }
 
