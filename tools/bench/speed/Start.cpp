@@ -68,18 +68,18 @@ double RestingMemoryOf(const std::string& command) {
 }
 
 // The longest frame, from the start of its tick to its drawing on screen, while the store opens for the first time.
-Task<> OpenStoreAtRest(navigation::INavigation& navigation, WindowHost& host, FrameLoop& loop) {
+Task<> OpenStoreAtRest(navigation::INavigation* navigation, WindowHost* host, FrameLoop* loop) {
     co_await Delay(lobbySettling);
     double longest = 0;
     Stopwatch::time_point frameStart = Stopwatch::now();
-    const Subscription ticks = loop.Starting.Subscribe([&] { frameStart = Stopwatch::now(); });
-    const Subscription drawn = host.FrameDrawn.Subscribe(
+    const Subscription ticks = loop->Starting.Subscribe([&] { frameStart = Stopwatch::now(); });
+    const Subscription drawn = host->FrameDrawn.Subscribe(
         [&] { longest = std::max(longest, Milliseconds(Stopwatch::now() - frameStart).count()); });
-    co_await navigation.Navigate(navigation::NavigationRoutes::StorePopup);
+    co_await navigation->Navigate(navigation::NavigationRoutes::StorePopup);
     co_await Delay(popupOpening);
     fmt::print("{}\n", longest);
     std::fflush(stdout);
-    host.Quit();
+    host->Quit();
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void RunWindowedGame(const std::filesystem::path& dataFolder, bool opensStore) {
     std::optional<Task<>> opening;
     const Subscription lobby = navigation.OnOpenWindowHandler.Subscribe([&](navigation::Route route) {
         if (opensStore && route == navigation::NavigationRoutes::LobbyScene && !opening) {
-            opening = OpenStoreAtRest(navigation, host, loop);
+            opening = OpenStoreAtRest(&navigation, &host, &loop);
         }
     });
     host.Run([&] { application.Start(); });

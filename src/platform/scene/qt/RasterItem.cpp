@@ -163,7 +163,7 @@ void RasterItem::StartDrawing(const Look& look) const {
     auto painting =
         std::make_shared<Painting>(std::move(sketch), look.pixels, PlaneToPixels(look.area, look.pixels), bands);
     painting->Start();
-    Started().insert(look.key, std::move(painting));
+    Started().insert(look.key, painting);
 }
 
 std::optional<QImage> RasterItem::Drawing(const Look& look) const {
@@ -178,7 +178,7 @@ std::optional<QImage> RasterItem::Drawing(const Look& look) const {
         return std::nullopt;
     }
     Started().remove(look.key);
-    const QImage image = painting->Take();
+    QImage image = painting->Take();
     Keep(look.key, image);
     return image;
 }
