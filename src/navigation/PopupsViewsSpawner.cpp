@@ -37,13 +37,18 @@ Task<Transform> PopupsViewsSpawner::Spawn(std::string popupPrefabPath, PopupLaye
             layer.shield.SetActive(--layer.making > 0);
         }
     });
+    // Read off the frame thread; the load below then finds it known. One that cannot be read is tried again there,
+    // as it always has been, and then fails with the error that names it and what is wrong with it.
+    std::exception_ptr unread;
     try {
-        // Read off the frame thread; the load below then finds it known. One that cannot be read fails there, as it
-        // always has, with the error that names it.
         co_await stage.ReadTemplate(popupPrefabPath);
-    } catch (const SceneError&) { // NOLINT(bugprone-empty-catch)
+    } catch (const SceneError&) {
+        unread = std::current_exception();
     }
     const Template popup = co_await LoadAssetAsync(std::move(popupPrefabPath), whileWanted);
+    if (!popup && unread) {
+        std::rethrow_exception(unread);
+    }
     if (!launched) {
         const Transform view = co_await popup.Make(layer.canvas, whileWanted);
         stage.UpdateLayout();

@@ -2,6 +2,7 @@
 
 #include "catalogue/interfaces/Catalogue.h"
 #include "lobby/world/WorldView.h"
+#include "navigation/interfaces/INavigation.h"
 #include "support/EditedAssets.h"
 #include "support/LogWatch.h"
 
@@ -56,6 +57,19 @@ TEST(Templates, ASlipThatWouldStallAScreenIsRefusedByNameAsTheTemplateIsMade) {
                         testing::AllOf(testing::HasSubstr(slip.path), testing::HasSubstr('"' + slip.field + '"'))))
             << slip.replacement;
     }
+}
+
+// What is wrong with the template reaches the log with the failure, rather than that an empty template was made.
+TEST(Templates, APopupWhoseTemplateCannotBeReadFailsWithTheErrorThatNamesIt) {
+    test::LogWatch log;
+    const test::EditedAssets assets("Popups/ErrorOopsPopup.qml", "property Item okButton: okButton",
+                                    "property Item okButton: okButton; unheardOf: 3");
+    driver::Driver game({.assets = assets.Path()});
+    const Task<> opening = game.Get<navigation::INavigation>().Navigate(navigation::NavigationRoutes::ErrorPopup);
+    EXPECT_THROW(game.Finish(opening), driver::DriverError);
+    EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("ErrorPopup failed to open"),
+                                                                      testing::HasSubstr("Popups/ErrorOopsPopup"),
+                                                                      testing::HasSubstr("\"unheardOf\""))));
 }
 
 class WorldTemplates final : public catalogue::ICollectionsTestSource {

@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -97,6 +99,33 @@ TEST(Drawings, WhatIsLoggedWhilePaintingIsHeardOnceOnThePaintersThread) {
     }};
     static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8));
     EXPECT_THAT(log.TakeFaults(), SizeIs(8));
+}
+
+// Qt would hand the rows of a large fill to its thread pool and wait for them, which costs more than it saves at our
+// sizes; the program tells Qt that every thread is one of the pool's, so that each paints in place. With the pool
+// busy, a fill handed to it would wait for the pool. Should a newer Qt no longer ask, this fails.
+TEST(Drawings, APainterFillsInPlaceWithoutQtsThreadPool) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore release;
+    std::atomic<int> waitedInVain = 0;
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread) {
+        pool.start([&] { waitedInVain += release.tryAcquire(1, 5000) ? 0 : 1; });
+    }
+
+    // A picture scaled as a drawing shows it: its rows are what Qt would hand over.
+    QImage art(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    art.fill(QColor(10, 200, 30, 200));
+    QImage image(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(0, 0, 1200, 1200), art);
+    }
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+    EXPECT_EQ(waitedInVain, 0);
+    EXPECT_GT(image.pixelColor(600, 600).alpha(), 0);
 }
 
 class Drawn : public testing::Test {
@@ -200,6 +229,31 @@ TEST_F(Drawn, AnItemDestroyedWhileItsDrawingIsPaintedLeavesNothingBehind) {
     WhenDrawingsHaveStarted([picture = pictures.takeFirst()] { delete picture; });
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+}
+
+// An item that goes while something above hides it leaves its parent, and so counts as shown for a moment: what it
+// was then must not be drawn in the next frame. Whether it goes as an object given up while it is made, or with the
+// owner of the hidden item that it was lent to.
+TEST_F(Drawn, ADrawnItemThatGoesWhileHiddenIsNeverDrawnAfterwards) {
+    CancellationSource wanted;
+    const Task<Transform> making = Write(R"(PlateItem {
+        width: 1080; height: 1920; topColor: "red"; bottomColor: "red"
+        Repeater { model: 400; Rectangle { width: 10; height: 2 } }
+    })")
+                                       .Make(stage.Canvas(), wanted.Token(), 4);
+    Step();
+    wanted.Cancel();
+    Step();
+    EXPECT_TRUE(making.IsCancelled());
+
+    const Transform hidden = Make("Item { visible: false }");
+    const Transform owner = Make(R"(Item { PlateItem { objectName: "lent"; width: 100; height: 100 } })");
+    stage.FindObjects("lent").at(0).SetParent(hidden);
+    owner.Destroy();
+    Step();
+    Step();
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+    EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
 }
 
 // New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a

@@ -12,8 +12,9 @@ void MeasureLobby();
 void MeasureJourney();
 void MeasureCampaign();
 
-// The game in a real window, saying when it has drawn. MeasureStart runs it as a child.
-void RunWindowedGame(const std::filesystem::path& dataFolder);
+// The game in a real window, saying when it has drawn, and then, if asked, the longest frame in which the store opens
+// for the first time once the lobby has settled. MeasureStart runs it as a child.
+void RunWindowedGame(const std::filesystem::path& dataFolder, bool opensStore = false);
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 using Stopwatch = std::chrono::steady_clock;

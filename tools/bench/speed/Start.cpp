@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 #include "bench/speed/Measures.h"
 #include "driver/Script.h"
+#include "navigation/interfaces/INavigation.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
+#include "platform/tasks/Waits.h"
 
 #include <array>
 #include <csignal>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int runs = 5;
 constexpr Seconds timeToReachLobby = 8s;
+// Once the lobby has opened, by when whatever it starts with has settled; and how long a popup takes to open.
+constexpr Seconds lobbySettling = 3s;
+constexpr Seconds popupOpening = 1s;
 
 // A program that runs for as long as this lives, and whose lines can be read.
 class Child {
@@ -62,9 +67,24 @@ double RestingMemoryOf(const std::string& command) {
     return child.Memory();
 }
 
+// The longest frame, from the start of its tick to its drawing on screen, while the store opens for the first time.
+Task<> OpenStoreAtRest(navigation::INavigation* navigation, WindowHost* host, FrameLoop* loop) {
+    co_await Delay(lobbySettling);
+    double longest = 0;
+    Stopwatch::time_point frameStart = Stopwatch::now();
+    const Subscription ticks = loop->Starting.Subscribe([&] { frameStart = Stopwatch::now(); });
+    const Subscription drawn = host->FrameDrawn.Subscribe(
+        [&] { longest = std::max(longest, Milliseconds(Stopwatch::now() - frameStart).count()); });
+    co_await navigation->Navigate(navigation::NavigationRoutes::StorePopup);
+    co_await Delay(popupOpening);
+    fmt::print("{}\n", longest);
+    std::fflush(stdout);
+    host->Quit();
+}
+
 } // namespace
 
-void RunWindowedGame(const std::filesystem::path& dataFolder) {
+void RunWindowedGame(const std::filesystem::path& dataFolder, bool opensStore) {
     const app::ApplicationOptions options{{ShippedAssets(), dataFolder}, {.version = app::Version()}};
     FrameLoop loop;
     WindowHost host(loop, options.folders.assets);
@@ -73,6 +93,13 @@ void RunWindowedGame(const std::filesystem::path& dataFolder) {
         std::puts("first frame");
         std::fflush(stdout);
         firstFrame.Reset();
+    });
+    auto& navigation = application.Root().Resolve<navigation::INavigation>();
+    std::optional<Task<>> opening;
+    const Subscription lobby = navigation.OnOpenWindowHandler.Subscribe([&](navigation::Route route) {
+        if (opensStore && route == navigation::NavigationRoutes::LobbyScene && !opening) {
+            opening = OpenStoreAtRest(&navigation, &host, &loop);
+        }
     });
     host.Run([&] { application.Start(); });
 }
@@ -103,6 +130,15 @@ void MeasureStart() {
         Report(fmt::format("{}: memory of an empty window", renderer), emptyMemory, "MB");
         Report("  of the lobby, with sound", gameMemory, "MB");
         Report("  ratio", gameMemory / emptyMemory, "times", "2");
+
+        std::vector<double> openings;
+        for (int run = 0; run < runs; ++run) {
+            Child game(program("bench-speed") + " --windowed-store" + withData);
+            game.ReadLine();
+            openings.push_back(std::stod(game.ReadLine()));
+        }
+        Report(fmt::format("{}: the store's first opening, longest frame", renderer), Percentile(openings, 0.5), "ms",
+               "20");
     }
 }
 

@@ -1,4 +1,5 @@
-// Measures how fast and how small the game is, on the software renderer at 540 x 960. Run it on an idle machine.
+// Measures how fast and how small the game is, on the software renderer at 540 x 960, and in a real window on both
+// renderers. Run it on an idle machine.
 //
 //     ./dev bench speed [start|board|long|lobby|journey|campaign]
 
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     Log::SetConsoleLevel(Log::Level::Fault);
     try {
-        if (wanted == "--windowed" && argc == 3) {
-            bench::RunWindowedGame(argv[2]);
+        if ((wanted == "--windowed" || wanted == "--windowed-store") && argc == 3) {
+            bench::RunWindowedGame(argv[2], wanted == "--windowed-store");
             return EXIT_SUCCESS;
         }
         const std::pair<std::string_view, void (*)()> measures[] = {

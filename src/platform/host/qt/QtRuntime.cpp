@@ -15,7 +15,8 @@
 
 // Qt 6.4 hands every few hundred spans of a fill to a thread pool, which at our sizes costs more than the painting:
 // it doubles a frame's time on the software renderer. There is no switch for it, but Qt paints in place on a thread
-// that it takes for one of the pool's, and asks this for nothing else. So the program answers in Qt's stead.
+// that it takes for one of the pool's, and asks this for nothing else. So the program answers in Qt's stead. Measured
+// on Qt 6.4.2, and the build says so on any other; a drawing test fails should Qt no longer ask.
 bool QThreadPool::contains(const QThread* /*thread*/) const {
     return true;
 }

@@ -88,4 +88,10 @@ bool IsPositioner(const QQuickItem& item) {
     return item.inherits("QQuickBasePositioner");
 }
 
+void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent) {
+    if (item.position().isNull() && !IsPositioner(parent)) {
+        item.setPosition({(parent.width() - item.width()) / 2, (parent.height() - item.height()) / 2});
+    }
+}
+
 } // namespace dishwave::inline platform

@@ -20,4 +20,7 @@ QList<QQuickItem*> ItemsThatGoWith(QQuickItem& root);
 // A Row, a Column, a Grid or a Flow.
 bool IsPositioner(const QQuickItem& item);
 
+// In the parent's middle, unless it has been placed or the parent places it.
+void CentreUnlessPlaced(QQuickItem& item, const QQuickItem& parent);
+
 } // namespace dishwave::inline platform

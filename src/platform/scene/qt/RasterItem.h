@@ -11,6 +11,8 @@
 #include <QQuickItem>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QQuickWindow;
 
@@ -44,7 +46,7 @@ public:
 
     // Before the window synchronises, starts the drawings that its items will ask for; after, keeps those done.
     static void DrawFor(QQuickWindow& window, QObject& context);
-    // Forgets the drawings that no item holds, but for the smallest.
+    // Forgets the drawings that no item shows, but for the smallest.
     static void TrimCache();
     // Whenever the window synchronises, starts the drawings that an object made out of sight under this hidden holder
     // will ask for once it shows, so that they are ready by then: what shows once the holder does, as it is now.
@@ -100,11 +102,17 @@ private:
     [[nodiscard]] std::optional<Look> LookNow(bool isAhead = false) const;
     // Starts the drawings that the items which have changed since the last frame will ask for.
     static void StartDrawings();
+    // Then those that objects made out of sight will show.
+    static void StartDrawingsAhead();
+    // The largest drawings start first, since they end last.
+    static void SortLargestFirst(std::vector<std::pair<const RasterItem*, Look>>& wanted);
     void StartDrawing(const Look& look) const;
     // Unless it is still being painted when the frame has waited long enough.
     [[nodiscard]] std::optional<QImage> Drawing(const Look& look) const;
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    // What the item's node shows now, or none.
+    void Show(const QByteArray& key);
     [[nodiscard]] QRectF FilledPart(QRectF whole) const;
 
     qreal sharpness = 1;
