@@ -100,11 +100,15 @@ TEST_F(CardsTest, AWildCardGoesToTheLeastPatientThenTheNeediestThenTheLatest) {
 
 TEST_F(CardsTest, AVisitorPaysByTheHeartsLeftAtAnyFrameRate) {
     level.goals = {{GoalType::CollectMoney, 500}, {GoalType::CollectHearts, 500}};
-    Start({KnownItems::BoosterX2Coins});
-    for (int frame = 0; frame < 300; ++frame) {
-        game.loop.Tick(0.03s);
+    // Up to the longest frame that the clock lets pass; a frame longer than a timer step takes several steps.
+    for (const Seconds frame : {0.03s, 0.15s, 0.25s}) {
+        SCOPED_TRACE(frame.count());
+        Start({KnownItems::BoosterX2Coins});
+        for (Seconds passed{}; passed < 9s - 1ms; passed += frame) {
+            game.loop.Tick(frame);
+        }
+        EXPECT_NEAR(Orders().front()->currentLifeTime, 11, 0.11);
     }
-    EXPECT_NEAR(Orders().front()->currentLifeTime, 11, 0.11);
 
     UseCards(3);
 

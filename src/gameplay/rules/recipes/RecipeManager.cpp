@@ -10,6 +10,8 @@ namespace {
 using namespace catalogue;
 
 constexpr Seconds timerStep = 100ms;
+// Six frames of a sixtieth make a step, whatever their sum rounds to.
+constexpr Seconds stepRounding = 1us;
 constexpr Seconds maxLoyaltyFlight = 800ms;
 
 void DecreaseIngredientAmount(IngredientConfigDataEntity& line) {
@@ -164,12 +166,17 @@ void RecipeManager::StopTimers() {
     }
 }
 
-Task<> RecipeManager::RunTimers(EndsWith /*run*/) {
-    // Each step is due a fixed time after the last was due, so visitors wait equally long at any frame rate.
-    for (Seconds due = clock.GameTime();;) {
-        due = std::max(due + timerStep, clock.GameTime());
+Task<> RecipeManager::RunTimers(EndsWith run) {
+    // Each step is due a fixed time after the last was due, not a fixed wait after it ran, and a frame longer than a
+    // step takes every step that fell within it: visitors wait equally long at any frame rate.
+    for (Seconds due = clock.GameTime() + timerStep;; due += timerStep) {
         co_await Delay(due - clock.GameTime());
         Step();
+        // A step may end the level, and with it the timers.
+        while (!run.Token().IsCancelled() && clock.GameTime() + stepRounding >= due + timerStep) {
+            due += timerStep;
+            Step();
+        }
     }
 }
 
