@@ -46,7 +46,10 @@ AmountForPrice ReadPrice(const ContentNode& node) {
     return {.price = node["price"].Or(defaults.price).Whole(), .amount = node["amount"].Or(defaults.amount).Whole(1)};
 }
 
-Booster ReadBooster(const ContentNode& node, const fs::path& assets) {
+// A booster is played by code of its own, so a row for one that the game does not know would do nothing.
+Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) {
+    node["id"].Check(std::ranges::find(known, node["id"].Text()) != known.end(),
+                     "the game has no booster \"" + node["id"].Text() + "\": a new one takes code as well");
     const bool isPreLevel = node["isPreLevel"].Flag();
     Booster booster{.id = node["id"].Text(),
                     .unlimitedId = node["unlimitedId"].Text(),
@@ -247,7 +250,8 @@ Catalogue LoadCatalogue(const fs::path& assets) {
     Catalogue all;
     all.gameSettings = ContentNode::ReadFile(content / "game-settings.json",
                                              [&](const ContentNode& node) { return ReadGameSettings(node, assets); });
-    all.boosters = BoostersCollection(ReadItems(content / "boosters.json", knownBoosters, ReadBooster, assets));
+    all.boosters =
+        BoostersCollection(ReadItems(content / "boosters.json", knownBoosters, ReadBooster, knownBoosters, assets));
     all.items = ItemsCollection(ReadItems(content / "items.json", knownItems, ReadItem, assets), all.boosters);
     all.ingredients = ClientCollection(ReadItems(content / "ingredients.json", {}, ReadIngredient, assets));
     all.recipes = ClientCollection(ReadItems(content / "recipes.json", {}, ReadRecipe, all, assets));
