@@ -68,7 +68,10 @@ bool GuardedFile::Remove() const {
 std::optional<std::string> GuardedFile::Restore(const std::string& damage, const Check& check) const {
     std::optional<std::string> text;
     Attempt([&] { text = ReadChecked(spare, check); });
-    Attempt([&] { SetAside(file, damage); });
+    // A file that is missing has nothing to set aside, and saying that it cannot be would be a false alarm.
+    if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+        Attempt([&] { SetAside(file, damage); });
+    }
     if (!text) {
         RemoveSpare();
         LossNote::Leave(dataFolder, file.string() + " is lost, and so is its spare copy.");
