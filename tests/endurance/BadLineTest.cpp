@@ -5,6 +5,7 @@
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "services/common/NetworkLoadingIndicatorView.h"
+#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -13,6 +14,8 @@ using namespace navigation;
 
 class BadLine : public SeededEndurance {
 protected:
+    BadLine() { ExpectErrors(ExpectedErrors::badLine); }
+
     // Fails the test when the curtain or the spinner stays for longer than a run of time-outs explains.
     void WatchCovers() {
         static constexpr int framesBetweenLooks = 30;
@@ -234,6 +237,7 @@ TEST_F(BusyFunction, LeavesABatchInDoubtThatDoesNotKeepTheNextStartFromPlaying) 
 class UnreadableRecord : public Endurance {};
 
 TEST_F(UnreadableRecord, IsNotStartedAfreshInSilence) {
+    ExpectError("The stored WorldProgression cannot be read");
     options.prepare = [this](Container& root) {
         Listen(root.Resolve<LocalTransport>().Answering, [](const BackendRequest& request, HttpResponse& response) {
             if (request.Operation() == "GetUserData") {

@@ -7,6 +7,7 @@
 #include "gameplay/rules/scales/SpeedScaleModel.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "support/BoardJourney.h"
+#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -573,6 +574,7 @@ TEST_F(Board, ALevelDoesNotStartWhileTheWindowIsMinimised) {
 }
 
 TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
+    ExpectErrors(ExpectedErrors::badLine);
     Prepare();
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Enter();
@@ -583,6 +585,7 @@ TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
 }
 
 TEST_F(Board, AnOpeningThatFailsLeadsBackToTheLobbyWithNoLifeLost) {
+    ExpectError("The level could not be opened: ");
     Prepare();
     const auto expectWayBack = [&] {
         game->Until(NavigationRoutes::ErrorPopup.path);

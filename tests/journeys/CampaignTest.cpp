@@ -3,6 +3,7 @@
 #include "catalogue/interfaces/Worlds.h"
 #include "driver/Play.h"
 #include "driver/Script.h"
+#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -74,6 +75,7 @@ TEST_F(Campaign, ALevelLostWithTheLastLifeIsTriedAgainWhenALifeIsBack) {
 }
 
 TEST_F(Campaign, GoesOnFromAnOpenStoreWithNoLivesOnABadLine) {
+    ExpectErrors(ExpectedErrors::badLine);
     StartAs({.levelOrder = 4, .items = {{KnownItems::Life, 0}}});
     Open(navigation::NavigationRoutes::StorePopup);
     Line().InjectAtRandom(1, 0.4);

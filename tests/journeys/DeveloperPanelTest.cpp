@@ -51,6 +51,7 @@ TEST_F(DeveloperPanel, JumpsToALevelWinsItAndLosesTheNext) {
 }
 
 TEST_F(DeveloperPanel, RefusesAnUnusableLevelBeforeAnythingChanges) {
+    ExpectError("to jump to.");
     StartAs({.levelOrder = 22, .items = {{Hammer, 7}}});
     const player::WorldProgression before = Profile().GetWorldProgression();
     for (const char* level : {"0", "21", "2b", ""}) {
@@ -62,6 +63,8 @@ TEST_F(DeveloperPanel, RefusesAnUnusableLevelBeforeAnythingChanges) {
 }
 
 TEST_F(DeveloperPanel, ResetsUpgradesThatAreNotThereAndAProfileButNotItsCoins) {
+    // What the panel tells the developer once the profile is reset.
+    ExpectError("Please restart the game");
     StartAs({.levelOrder = 9, .items = {{Coin, 1234}}});
     Run("option ResetCurrentWorldItemsUpgrade\nwait 1\nuntil Lobby\noption ResetUserProfile\nuntil Empty");
     game->Restart();

@@ -6,6 +6,7 @@
 #include "gameplay/rules/state/GameStateModel.h"
 #include "gameplay/rules/state/LevelConfigModel.h"
 #include "player/interfaces/Missions.h"
+#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -164,6 +165,7 @@ TEST_F(LevelFlow, ABoosterThatCannotBePaidLeadsToTheStoreAndBack) {
 }
 
 TEST_F(LevelFlow, ABoosterPopupThatCannotShowItsLotsGoesAndSaysWhy) {
+    ExpectError("cannot sell the booster of its parameter ItemId");
     StartAs({.items = {{Coin, 1000}}});
     for (const char* booster : {BoosterWild, "booster/preLevel/nothing"}) {
         Open(NavigationRoutes::PurchaseBoosterPopup,
@@ -244,6 +246,7 @@ TEST_F(LevelFlow, UnlimitedLivesStartALevelWhoseHintsFlyToTheirWidgets) {
 }
 
 TEST_F(LevelFlow, AWinMovesOnAndPaysOnceThoughTheSyncFails) {
+    ExpectErrors(ExpectedErrors::badLine);
     // Its visitor pays for a win at the first try.
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     const SeveralItem promised = player::FindMission(Profile().GetWorldProgression(), "13").reward;

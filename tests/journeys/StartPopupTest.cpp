@@ -54,6 +54,7 @@ protected:
 };
 
 TEST_F(StartPopup, WithoutItsBoostersThePopupStillPlaysAndClosesCleanly) {
+    ExpectError("The boosters could not be offered: ");
     options.prepare = [this](Container& root) {
         IInventory& real = root.Resolve<IInventory>();
         root.Unbind<IInventory>();
@@ -74,7 +75,7 @@ TEST_F(StartPopup, WithoutItsBoostersThePopupStillPlaysAndClosesCleanly) {
                                     return line.find("The boosters could not be offered") != std::string::npos;
                                 }),
                   1);
-        EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     }
     EXPECT_TRUE(game->IsOpen("Gameplay"));
     EXPECT_EQ(Count(KnownItems::BoosterFailShield), 1) << "none was chosen, so none is spent";

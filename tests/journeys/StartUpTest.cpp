@@ -1,6 +1,7 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "platform/device/Preferences.h"
+#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -113,6 +114,7 @@ TEST_F(StartUp, CachedRewardsArePaidOnceAndShownInTheLobby) {
 }
 
 TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
+    ExpectErrors(ExpectedErrors::badLine);
     LaunchAs({});
     SetNetwork(false);
     game->Until("ConnectionErrorPopup");
@@ -131,6 +133,7 @@ TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
 }
 
 TEST_F(StartUp, AStallAfterTheLoginIsExplainedAndEndsByItself) {
+    ExpectErrors(ExpectedErrors::badLine);
     LaunchAs({});
     Line().Inject("GetUserData", BackendFault::Fail, 100);
     game->Until("ErrorPopup");

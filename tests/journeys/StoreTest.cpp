@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 #include "gameplay/board/boosters/BottomPanelView.h"
+#include "navigation/interfaces/NavigationRoutes.h"
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
@@ -78,6 +79,17 @@ TEST_F(Store, ABundleBoughtFromTheLobbyArrivesWhole) {
     EXPECT_THAT(Unfinished(), IsEmpty());
     game->Tap("closeButton");
     UntilClosed("StorePopup");
+}
+
+TEST_F(Store, AButtonToAWindowThatNobodyBoundFailsTheScriptThatTapsIt) {
+    options.prepare = [](Container& root) {
+        root.Unbind<navigation::INavigationRoutePresenter>(navigation::NavigationRoutes::StorePopup.ToString());
+    };
+    StartAs({.levelOrder = 5});
+    EXPECT_THAT([&] { driver::RunScript(*game, "tap storeButton\nwait 1"); },
+                testing::ThrowsMessage<driver::DriverError>(
+                    testing::HasSubstr("Route worker not found for route [Popup] StorePopup")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Route worker not found")));
 }
 
 TEST_F(Store, ALostLevelLeadsThereAndTheCoinsPayTheContinue) {
@@ -245,6 +257,7 @@ TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) 
 }
 
 TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {
+    ExpectError("Error while loading url: ");
     options.prepare = [](Container& root) {
         root.Resolve<LocalTransport>().Inject("GetStoreItems", BackendFault::Fail, 1000);
         Title& title = root.Resolve<LocalBackend>().GetTitle();

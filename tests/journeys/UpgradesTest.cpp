@@ -1,5 +1,6 @@
 #include "lobby/upgrades/WorldUpgradeModel.h"
 #include "lobby/world/WorldView.h"
+#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -90,6 +91,7 @@ TEST_F(Upgrades, AutoUpgradeBuysTheCheapestLevelsAndThenOffersToPlay) {
 }
 
 TEST_F(Upgrades, APaymentThatCannotBeSavedBuysNothingAndBlocksNothing) {
+    ExpectErrors(ExpectedErrors::damagedFiles);
     StartUpgrading(2);
     // A folder in the place of the ledger's temporary file.
     const auto obstacle = game->DataFolder() / "CachedInventory.json.unfinished";

@@ -9,6 +9,7 @@ namespace dishwave::navigation {
 namespace {
 
 using namespace NavigationRoutes;
+using testing::HasSubstr;
 
 constexpr Route sample = Route::Popup("Sample");
 
@@ -52,6 +53,7 @@ public:
 class Windows : public testing::Test, public Listener {
 protected:
     Windows() {
+        log.AlsoExpect([this](std::string_view line) { return game.IsExpected(line); });
         BindRoute<SamplePresenter>(game.Root(), game.Root(), sample);
         Listen(navigation.OnOpenWindowHandler, [this](Route route) { journal += '+' + std::string(route.path); });
         Listen(navigation.OnCloseWindowHandler, [this](Route route) { journal += '-' + std::string(route.path); });
@@ -68,6 +70,7 @@ protected:
 };
 
 TEST_F(Windows, EveryWaiterGetsTheOneAnswerOfTheOneWindow) {
+    game.ExpectError("already was opened! New spawning skipped.");
     const Task<bool> first = navigation.NavigateAndWaitForClose<bool>(sample);
     const Task<bool> second = navigation.NavigateAndWaitForClose<bool>(sample);
     EXPECT_TRUE(log.Has("[Popup] Sample already was opened! New spawning skipped."));
@@ -101,13 +104,15 @@ TEST_F(Windows, ASceneClosesAllButTheSurvivors) {
 }
 
 TEST_F(Windows, AWaitEndsThoughItsWindowCannotOpenAndTheRouteStaysUsable) {
+    // A route that nobody bound is a dead button, and fails the run that meets it.
     EXPECT_FALSE(navigation.NavigateAndWaitForClose<bool>(BuyCoinsPopup).Result());
-    EXPECT_TRUE(log.Has("Route worker not found for route [Popup] BuyCoins"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Route worker not found for route [Popup] BuyCoins")));
+    EXPECT_THROW(game.Step(), driver::DriverError);
 
     const NavigateRequest broken{.parameters = {{"template", std::string("Popups/Nowhere")}}};
     EXPECT_FALSE(navigation.NavigateAndWaitForClose<bool>(sample, broken).Result());
-    EXPECT_TRUE(log.Has("Can't found asset Popups/Nowhere"));
-    EXPECT_THAT(log.TakeFaults(), testing::SizeIs(1));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Can't found asset Popups/Nowhere"),
+                                                       HasSubstr("[Popup] Sample failed to open")));
     EXPECT_THROW(game.Step(), driver::DriverError);
 
     game.Finish(navigation.Navigate(sample));
@@ -118,7 +123,7 @@ TEST_F(Windows, OneThatFailsWhileClosingStillLeavesTheScreen) {
     game.Finish(navigation.Navigate(sample, {.parameters = {{"failsToClose", true}}}));
     game.Wait(1s);
     Button(game.FindTappable("okButton")).Click();
-    EXPECT_THAT(log.TakeFaults(), testing::SizeIs(1));
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
     EXPECT_THROW(game.Step(), driver::DriverError);
 
     game.Wait(1s);

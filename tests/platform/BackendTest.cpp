@@ -9,6 +9,7 @@
 #include "platform/device/Network.h"
 #include "platform/di/Container.h"
 #include "platform/host/HeadlessHost.h"
+#include "support/ExpectedErrors.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -57,6 +58,7 @@ protected:
 };
 
 TEST_F(BackendTest, AnAccountIsKeptAndIsItsOwnersAlone) {
+    log.Expect("The saved game belongs to a device id that is lost");
     const LoginResult first = StartAndLogIn();
     EXPECT_TRUE(first.newlyCreated);
     EXPECT_TRUE(Finish(Client().UpdateUserData({{"A", "1"}, {"'; DROP", "2"}})));
@@ -222,6 +224,7 @@ TEST_F(BackendTest, AnAnswerThatMakesNoSenseIsAnError) {
 }
 
 TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
+    log.Expect(ExpectedErrors::damagedFiles);
     const auto file = folders.data / "backend.db";
     StartAndLogIn();
     EXPECT_TRUE(Change({{"HA", 9}}));

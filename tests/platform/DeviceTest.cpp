@@ -7,6 +7,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Settings.h"
 #include "platform/telemetry/CrashClient.h"
+#include "support/ExpectedErrors.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -28,6 +29,7 @@ protected:
 };
 
 TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
+    log.Expect(ExpectedErrors::damagedFiles);
     WriteFileAtomically(data / "records/Good", "old");
     WriteFileAtomically(data / "records/Good.unfinished", "half");
     for (const auto* content : {"first", "second"}) {
@@ -44,6 +46,7 @@ TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
 }
 
 TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
+    log.Expect(ExpectedErrors::damagedFiles);
     WriteFileAtomically(data / "preferences.json", R"({"Policy": [)");
     Preferences preferences(folders);
     EXPECT_TRUE(exists(data / "damaged/preferences.json"));
@@ -60,6 +63,7 @@ TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
 }
 
 TEST_F(DeviceTest, TheDeviceIdOutlivesDamageToEitherCopy) {
+    log.Expect(ExpectedErrors::damagedFiles);
     const std::string id = DeviceId(folders).Value();
     for (const auto* copy : {"device-id", "device-id.spare"}) {
         WriteFileAtomically(data / copy, "");

@@ -47,11 +47,11 @@ TEST_F(Tasks, DelaysEndInTheFrameThatReachesThem) {
 TEST_F(Tasks, AFailureReachesTheWaiterOrElseTheLog) {
     EXPECT_THROW(Finish(WhenAll({Await(After(0s, -1)), Await(After(1s, 1))})), std::runtime_error);
     EXPECT_GE(loop.GetClock().GameTime(), 0.99s);
-    EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 
     std::ignore = After(0s, -1);
     loop.Tick();
-    EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::HasSubstr("negative")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("negative")));
 }
 
 TEST_F(Tasks, AnOwnersFlowsEndWithItAndCancelTheirWaiters) {

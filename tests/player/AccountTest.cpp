@@ -7,6 +7,7 @@
 #include "player/interfaces/IDebugMode.h"
 #include "player/interfaces/ITitleData.h"
 #include "player/interfaces/IUnbiasedTime.h"
+#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -18,6 +19,7 @@ using AccountTest = PlayerTest;
 using AnalyticsTest = PlayerTest;
 
 TEST_F(AccountTest, LoginWaitsForConsentThenRetriesAndKeepsTheDeviceIdSecret) {
+    log.Expect(ExpectedErrors::badLine);
     screen.hasConsented = false;
     Line().Inject("LoginWithCustomID", BackendFault::Fail, 3);
     int failures = 0;
@@ -44,6 +46,7 @@ TEST_F(AccountTest, LoginWaitsForConsentThenRetriesAndKeepsTheDeviceIdSecret) {
 }
 
 TEST_F(AccountTest, TheLinkChoosesTheTitleOnlyWithLettersAndDigits) {
+    log.Expect("The link's environment is ignored");
     Restart("dishwave://debugTools?environment=ABC&debug_panel=1&environment=XYZ&flag&a=b=c");
     EXPECT_EQ(Get<IDebugMode>().GetDebugModeArguments(), (TextMap{{"environment", "ABC"}, {"debug_panel", "1"}}));
     EXPECT_EQ(Get<BackendClient>().TitleId(), "ABC");
@@ -68,6 +71,7 @@ TEST_F(AccountTest, TheTesterMarkTravelsWithTheAccountAndSilencesAttribution) {
 }
 
 TEST_F(AccountTest, TheClockIsTheBackendsAndTitleDataIsAskedForUntilItComes) {
+    log.Expect(ExpectedErrors::badLine);
     const auto answering = Line().Answering.Subscribe([](const BackendRequest& request, HttpResponse& response) {
         if (request.Operation() == "GetTime" && response.IsSuccess()) {
             response.body = R"({"code":200,"status":"OK","data":{"Time":"2031-05-05T00:00:00Z"}})";

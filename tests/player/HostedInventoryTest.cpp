@@ -4,6 +4,7 @@
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/device/Folders.h"
 #include "player/PlayerTest.h"
+#include "support/ExpectedErrors.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -165,6 +166,7 @@ protected:
 };
 
 TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgainUntilItArrives) {
+    log.Expect(ExpectedErrors::badLine);
     const SecondBatch& second = GetParam();
     const int coins = BackendCount("CO");
     Transact({{"CO", 100}});

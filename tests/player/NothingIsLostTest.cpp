@@ -1,6 +1,7 @@
 // Thousands of changes over a bad line and a bad disk, in a game that is killed again and again.
 #include "platform/tasks/Random.h"
 #include "player/PlayerTest.h"
+#include "support/ExpectedErrors.h"
 
 #include <sys/wait.h>
 
@@ -121,6 +122,8 @@ private:
 };
 
 TEST_P(NothingIsLostTest, TheBackendEndsWithExactlyWhatWasAccepted) {
+    log.Expect(ExpectedErrors::badLine);
+    log.Expect(ExpectedErrors::damagedFiles);
     constexpr int steps = 3000;
     Load();
     Line().InjectAtRandom(static_cast<std::uint64_t>(GetParam()));

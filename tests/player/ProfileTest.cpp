@@ -1,6 +1,7 @@
 #include "player/PlayerTest.h"
 #include "player/interfaces/WorldSelectionHelper.h"
 #include "player/storage/RecordJson.h"
+#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(ProfileTest, WritesGoUpTogetherAndOneMadeDuringAnUploadFollows) {
 }
 
 TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
+    log.Expect(ExpectedErrors::badLine);
     Load();
     Profile().SetGenericData({1});
     Pass(2s);
@@ -58,6 +60,7 @@ TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
 }
 
 TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
+    log.Expect(ExpectedErrors::damagedFiles);
     Load();
     int levels = 0;
     for (const std::string damage :
@@ -76,6 +79,7 @@ TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
 }
 
 TEST_F(ProfileTest, ARecordWhoseFileCannotBeWrittenOutlivesAKillAndStillGoesUp) {
+    log.Expect(ExpectedErrors::damagedFiles);
     Load();
     Profile().SetGenericData({1});
     SetWritable(genericFile, false);

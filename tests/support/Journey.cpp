@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "player/storage/RecordJson.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace dishwave::test {
@@ -108,6 +109,29 @@ void Journey::Launch(std::optional<ReturningPlayer> player) {
     game.emplace(std::move(rigged));
 }
 
+Journey::Journey() {
+    // The driver fails a run on an error that it does not expect. Those of a run that has not yet begun are in the
+    // options.
+    log.AlsoExpect([this](std::string_view line) {
+        return (game && game->IsExpected(line)) ||
+               std::ranges::any_of(options.expectedErrors,
+                                   [line](const std::string& text) { return line.find(text) != line.npos; });
+    });
+}
+
+void Journey::ExpectError(const std::string& text) {
+    options.expectedErrors.push_back(text);
+    if (game) {
+        game->ExpectError(text);
+    }
+}
+
+void Journey::ExpectErrors(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        ExpectError(text);
+    }
+}
+
 void Journey::LaunchAsNewPlayer() {
     Launch(std::nullopt);
 }
@@ -181,6 +205,9 @@ std::vector<Journey::Json> Journey::Telemetry(const std::string& service, const 
 }
 
 void Journey::SetNetwork(bool isOn) {
+    if (!isOn) {
+        ExpectErrors(driver::badLineErrors);
+    }
     game->Get<Network>().isOn = isOn;
 }
 

@@ -40,6 +40,8 @@ class Journey : public testing::Test {
 protected:
     using Json = nlohmann::json;
 
+    Journey();
+
     // These two return before the first frame.
     void LaunchAsNewPlayer();
     void LaunchAs(const ReturningPlayer& player);
@@ -69,7 +71,11 @@ protected:
 
     // The line to the local backend, to spoil or to listen to. Every run has a new one.
     [[nodiscard]] LocalTransport& Line() { return game->Get<LocalTransport>(); }
+    // Cut, it is expected to log what a cut line logs.
     void SetNetwork(bool isOn);
+    // From now on, in this run and the later ones, an error that holds this text is part of the test.
+    void ExpectError(const std::string& text);
+    void ExpectErrors(const std::vector<std::string>& texts);
 
     LogWatch log;
     // To be changed before the launch. Its `prepare` rigs every run.

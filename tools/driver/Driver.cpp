@@ -8,6 +8,16 @@
 
 namespace dishwave::driver {
 
+const std::vector<std::string> badLineErrors = {
+    "Login error: ",
+    "Will retry auth in ",
+    "Error while time syncing",
+    "Error when trying to get title data",
+    "Error while working with user profile: ",
+    "Error while working with inventory: ",
+    "Error while purchasing items.",
+};
+
 bool IsWithin(Transform part, const Transform& whole) {
     while (part && part != whole) {
         part = part.Parent();
@@ -31,9 +41,7 @@ Driver::Driver(DriverOptions givenOptions) : options(std::move(givenOptions)), r
     if (options.launch.version.empty()) {
         options.launch.version = app::Version();
     }
-    Listen(Log::Written(), [this](Log::Level level, const std::string& line) {
-        level == Log::Level::Fault ? void(faults += line + '\n') : Hear(line);
-    });
+    Listen(Log::Written(), [this](Log::Level level, const std::string& line) { Hear(level, line); });
     Start(Clock().UtcNow());
 }
 
@@ -61,12 +69,19 @@ void Driver::Restart(Seconds closedFor) {
 }
 
 // Navigation's log is the one place that tells when an opening has finished.
-void Driver::Hear(const std::string& line) {
-    if (line.starts_with("#Navigation# ")) {
+void Driver::Hear(Log::Level level, const std::string& line) {
+    if (level == Log::Level::Fault || (level == Log::Level::Error && !IsExpected(line))) {
+        faults += line + '\n';
+    } else if (line.starts_with("#Navigation# ")) {
         const std::size_t start = line.find("] ") + 2;
         const std::string path = line.substr(start, line.rfind(' ') - start);
         line.ends_with("opened!") ? void(openRoutes.insert(path)) : void(openRoutes.erase(path));
     }
+}
+
+bool Driver::IsExpected(std::string_view line) const {
+    return std::ranges::any_of(options.expectedErrors,
+                               [line](const std::string& text) { return line.find(text) != line.npos; });
 }
 
 Container& Driver::Root() {

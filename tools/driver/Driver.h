@@ -1,10 +1,12 @@
 // Runs the real application headless on the virtual clock, and plays it through real pointer events.
-// Whatever cannot be done, and any fault that the game logs, is thrown as a DriverError.
+// Whatever cannot be done, and any fault or unexpected error that the game logs, is thrown as a DriverError: a button
+// whose window was never bound is as dead as one that crashes.
 #pragma once
 
 #include "app/Application.h"
 #include "driver/TemporaryFolder.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/log/Log.h"
 
 #include <set>
 
@@ -26,7 +28,12 @@ struct DriverOptions {
     std::function<void(Container& root)> prepare;
     // Off to have the services and the stage without the game's start-up.
     bool startsGame = true;
+    // An error that holds one of these texts is part of the run; any other fails it.
+    std::vector<std::string> expectedErrors;
 };
+
+// What the game logs, as it should, when the line to the backend fails: cut, busy, or talking nonsense.
+extern const std::vector<std::string> badLineErrors;
 
 // Also true of the whole itself.
 bool IsWithin(Transform part, const Transform& whole);
@@ -86,6 +93,13 @@ public:
     [[nodiscard]] Random& GetRandom() { return random; }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
+    // From now on, an error that holds this text is part of the run.
+    void ExpectError(std::string text) { options.expectedErrors.push_back(std::move(text)); }
+    void ExpectErrors(const std::vector<std::string>& texts) {
+        options.expectedErrors.insert(options.expectedErrors.end(), texts.begin(), texts.end());
+    }
+    [[nodiscard]] bool IsExpected(std::string_view line) const;
+
     // After every frame.
     Event<> Stepped;
 
@@ -94,13 +108,14 @@ private:
 
     void Start(UtcTime now);
     void Settle();
-    void Hear(const std::string& line);
+    void Hear(Log::Level level, const std::string& line);
     void ThrowOnFault();
 
     std::optional<TemporaryFolder> temporaryFolder;
     DriverOptions options;
     Random random;
     std::set<std::string, std::less<>> openRoutes;
+    // The faults and unexpected errors that have not been thrown yet.
     std::string faults;
     std::unique_ptr<Run> run;
 };

@@ -76,6 +76,14 @@ void UseOption(const Call& call) {
     call.driver.Step();
 }
 
+void SetNetwork(const Call& call) {
+    const bool isOn = call.Choice("on", "off");
+    if (!isOn) {
+        call.driver.ExpectErrors(badLineErrors);
+    }
+    call.driver.Get<Network>().isOn = isOn;
+}
+
 void SwipeCard(const Call& call) {
     Swipe(call.driver, call.Choice("up", "down") ? SwipeDirection::Up : SwipeDirection::Down);
 }
@@ -104,8 +112,9 @@ constexpr Command commands[] = {
      [](const Call& call) { PlayCampaign(call.driver, call.Count(0), call.TextOrNone(1)); }},
     {"monkey", "SECONDS", "tap and drag at random",
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
-    {"network", "on|off", "connect or cut the backend",
-     [](const Call& call) { call.driver.Get<Network>().isOn = call.Choice("on", "off"); }},
+    {"network", "on|off", "connect or cut the backend, and from then on expect what a cut line logs", SetNetwork},
+    {"expect", "TEXT", "let the game log errors that hold this text from here on; quote a text with blanks",
+     [](const Call& call) { call.driver.ExpectError(call.Text(0)); }},
     {"option", "NAME [VALUE]", "use an option of the developer panel; quote a name with blanks", UseOption},
     {"count", "ITEM", "print how many the player owns", Count},
     {"shot", "FILE", "save the screen as a PNG",
