@@ -1,3 +1,5 @@
+// Writes a big number short, with a suffix for each three powers of ten: 12.34K, 1.50M, 2.00aa. Nothing on screen
+// uses it yet: coins, hammers, prices and counts are shown whole, with commas.
 #pragma once
 
 #include "framework/interfaces/BigNumber.h"

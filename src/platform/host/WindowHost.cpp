@@ -161,8 +161,10 @@ void WindowHost::Tick() {
     loop.Tick(elapsed);
 }
 
-// Qt's timers count whole milliseconds, so each frame is aimed at a time of its own: at 60 a second, the waits take
-// turns at 16 and 17 ms. A frame that comes late moves the times on, rather than being made up for by a rush.
+// Qt's timers count whole milliseconds, so each frame is aimed at a due time of its own, an interval after the last
+// one was due, and the wait is what is left until then once the tick is done, rounded up to the millisecond: at 60 a
+// second the frames fall 16.7 ms apart on average. A frame that comes late moves the times on, rather than being made
+// up for by a rush.
 void WindowHost::ScheduleFrame() {
     using std::chrono::steady_clock;
     const steady_clock::time_point now = steady_clock::now();

@@ -1,6 +1,7 @@
 // The game's log: plain English sentences, written to the console and heard by whoever listens.
 // A fault is a mistake in the game itself (a flow that failed with nobody waiting, a broken template),
-// as opposed to an error that it expects and handles. Tests and the driver fail on a fault.
+// as opposed to an error that it expects and handles. Tests and the driver fail on a fault, and on an error that
+// they were not told to expect.
 #pragma once
 
 #include "platform/tasks/Event.h"
