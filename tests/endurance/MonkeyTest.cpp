@@ -1,4 +1,4 @@
-// The driver throws on any fault that the game logs, and when the way back to the lobby is barred.
+// The driver throws on any fault or unexpected error that the game logs, and when the way back to the lobby is barred.
 #include "Endurance.h"
 #include "driver/Play.h"
 #include "navigation/interfaces/NavigationRoutes.h"

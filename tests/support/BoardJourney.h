@@ -59,7 +59,8 @@ protected:
         UntilClosed(NavigationRoutes::LevelGoalsHintPopup.path);
     }
 
-    // Whatever was under way must end with the level: the sanitizers and the driver's watch on faults judge that.
+    // Whatever was under way must end with the level: the sanitizers and the driver's watch on faults and errors judge
+    // that.
     void Leave() {
         Open(NavigationRoutes::LobbyScene);
         game->Wait(2s);

@@ -1,5 +1,5 @@
-// How flows and tweens are told to end. Nobody checks a token by hand: a coroutine that takes one as a parameter,
-// or that is a member of a FlowOwner, is simply dropped at the wait where it stands when the time comes.
+// How flows and tweens are told to end. A flow need not check a token by hand: a coroutine that takes one as a
+// parameter, or that is a member of a FlowOwner, is simply dropped at the wait where it stands when the time comes.
 #pragma once
 
 #include "platform/tasks/Event.h"
