@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Seed, FaultyCampaign, Seeds(1, 4));
 
 class MalformedAnswers : public BadLine {
 protected:
+    // A store item whose data is spoilt is shown without it.
+    MalformedAnswers() { ExpectError("In the custom data of a store item"); }
+
     std::string Spoil(const std::string& body) {
         constexpr float notJsonShare = 0.2F;
         if (random.Value() < notJsonShare) {

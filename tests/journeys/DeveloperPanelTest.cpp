@@ -63,10 +63,10 @@ TEST_F(DeveloperPanel, RefusesAnUnusableLevelBeforeAnythingChanges) {
 }
 
 TEST_F(DeveloperPanel, ResetsUpgradesThatAreNotThereAndAProfileButNotItsCoins) {
-    // What the panel tells the developer once the profile is reset.
-    ExpectError("Please restart the game");
     StartAs({.levelOrder = 9, .items = {{Coin, 1234}}});
-    Run("option ResetCurrentWorldItemsUpgrade\nwait 1\nuntil Lobby\noption ResetUserProfile\nuntil Empty");
+    // The script expects what the panel tells the developer once the profile is reset.
+    Run("option ResetCurrentWorldItemsUpgrade\nwait 1\nuntil Lobby\n"
+        "expect \"Please restart the game\"\noption ResetUserProfile\nuntil Empty");
     game->Restart();
     Run("until GDPRPopup\ntap acceptButton\nuntil Gameplay");
     EXPECT_EQ(Profile().GetGenericData().levelsCompleted, 0);

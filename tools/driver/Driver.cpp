@@ -71,7 +71,7 @@ void Driver::Restart(Seconds closedFor) {
 // Navigation's log is the one place that tells when an opening has finished.
 void Driver::Hear(Log::Level level, const std::string& line) {
     if (level == Log::Level::Fault || (level == Log::Level::Error && !IsExpected(line))) {
-        faults += line + '\n';
+        failures += line + '\n';
     } else if (line.starts_with("#Navigation# ")) {
         const std::size_t start = line.find("] ") + 2;
         const std::string path = line.substr(start, line.rfind(' ') - start);
@@ -92,16 +92,16 @@ HeadlessHost& Driver::Host() {
     return run->host;
 }
 
-void Driver::ThrowOnFault() {
-    if (!faults.empty()) {
-        throw DriverError(std::exchange(faults, {}));
+void Driver::ThrowOnFailure() {
+    if (!failures.empty()) {
+        throw DriverError(std::exchange(failures, {}));
     }
 }
 
 void Driver::Step() {
     Get<Http>().KeepPace(Host().GetFrameRate().Interval());
     Host().Tick();
-    ThrowOnFault();
+    ThrowOnFailure();
     Stepped();
 }
 
@@ -120,7 +120,7 @@ void Driver::WaitFor(const std::function<bool()>& condition, const std::string& 
         }
         Step();
     }
-    ThrowOnFault();
+    ThrowOnFailure();
 }
 
 std::string Driver::DescribeOpenRoutes() const {

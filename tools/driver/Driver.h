@@ -109,14 +109,14 @@ private:
     void Start(UtcTime now);
     void Settle();
     void Hear(Log::Level level, const std::string& line);
-    void ThrowOnFault();
+    void ThrowOnFailure();
 
     std::optional<TemporaryFolder> temporaryFolder;
     DriverOptions options;
     Random random;
     std::set<std::string, std::less<>> openRoutes;
     // The faults and unexpected errors that have not been thrown yet.
-    std::string faults;
+    std::string failures;
     std::unique_ptr<Run> run;
 };
 
