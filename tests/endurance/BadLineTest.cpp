@@ -144,7 +144,10 @@ class BusyFunction : public Endurance {
 protected:
     enum class Fault { None, TurnedAway, RunnerTimesOut, Down };
 
-    BusyFunction() { options.seed = 33; }
+    BusyFunction() {
+        options.seed = 33;
+        ExpectErrors(ExpectedErrors::badLine);
+    }
 
     // Spoils the function's answers while `isBusy`, in every run from now on.
     void Rig(Fault fault) {

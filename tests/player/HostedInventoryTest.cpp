@@ -253,6 +253,7 @@ TEST_F(HostedTitleTest, AnExpiredEntityTokenIsRenewedAndTheBatchSentAgain) {
 
 // The function fails for as long as it likes, having applied the first batch, while the rest of the service answers.
 TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunctionAnswers) {
+    log.Expect(ExpectedErrors::badLine);
     const int coins = BackendCount("CO");
     std::atomic<bool> isDown = true;
     Spoil([&, calls = 0](const BackendRequest& request, const std::string&) mutable {
