@@ -67,7 +67,8 @@ TEST(Templates, APopupWhoseTemplateCannotBeReadFailsWithTheErrorThatNamesIt) {
     driver::Driver game({.assets = assets.Path()});
     const Task<> opening = game.Get<navigation::INavigation>().Navigate(navigation::NavigationRoutes::ErrorPopup);
     EXPECT_THROW(game.Finish(opening), driver::DriverError);
-    EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("ErrorPopup failed to open"),
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't found asset Popups/ErrorOopsPopup"),
+                                                       testing::AllOf(testing::HasSubstr("ErrorPopup failed to open"),
                                                                       testing::HasSubstr("Popups/ErrorOopsPopup"),
                                                                       testing::HasSubstr("\"unheardOf\""))));
 }
