@@ -2,6 +2,7 @@
 
 #include "platform/backend/Envelope.h"
 #include "platform/backend/IBackendTransport.h"
+#include "platform/backend/InventoryJson.h"
 #include "platform/device/Settings.h"
 #include "platform/device/Url.h"
 #include "platform/log/Log.h"
@@ -41,27 +42,6 @@ TextMap ReadUserData(const JsonReader& data) {
         }
     }
     return values;
-}
-
-ItemInstance ReadItemInstance(const JsonReader& item) {
-    return {.itemId = item["ItemId"].Text(),
-            .itemInstanceId = item["ItemInstanceId"].IfPresent(&JsonReader::Text),
-            .remainingUses = item["RemainingUses"].IfPresent(&JsonReader::Int),
-            .expiration = item["Expiration"].IfPresent(&JsonReader::Time)};
-}
-
-UserInventory ReadInventory(const JsonReader& data) {
-    UserInventory owned{.inventory = data["Inventory"].List(&ReadItemInstance)};
-    for (const auto& [code, balance] : data["VirtualCurrency"].Members()) {
-        owned.virtualCurrency[code] = balance.Int();
-    }
-    for (const auto& [code, recharge] : data["VirtualCurrencyRechargeTimes"].Members()) {
-        owned.virtualCurrencyRechargeTimes[code] = {
-            .rechargeMax = recharge["RechargeMax"].Int(),
-            .rechargeTime = recharge["RechargeTime"].Time(),
-            .secondsToRecharge = recharge["SecondsToRecharge"].IfPresent(&JsonReader::Int).value_or(0)};
-    }
-    return owned;
 }
 
 FunctionError ReadFunctionError(const JsonReader& error) {
@@ -199,7 +179,7 @@ BackendCall<UpdateUserDataResult> BackendClient::UpdateUserData(const TextMap& d
 }
 
 BackendCall<UserInventory> BackendClient::GetUserInventory() {
-    return Call<UserInventory>(ClientRequest("GetUserInventory", Json::object()), &ReadInventory);
+    return Call<UserInventory>(ClientRequest("GetUserInventory", Json::object()), &ReadUserInventory);
 }
 
 BackendCall<ExecuteFunctionResult> BackendClient::ExecuteFunction(const std::string& functionName,

@@ -1,6 +1,6 @@
 #include "player/storage/RecordJson.h"
 
-#include "platform/device/IsoTime.h"
+#include "platform/backend/InventoryJson.h"
 #include "platform/device/JsonReader.h"
 
 #include <nlohmann/json.hpp>
@@ -86,51 +86,6 @@ void Fields(DebugInfo& record, auto field) {
     field("IsTestUser", record.isTestUser);
 }
 
-// The counts before a batch keep the backend's own names and shape.
-Json Write(const UserInventory& copy) {
-    Json items = Json::array();
-    for (const ItemInstance& item : copy.inventory) {
-        Json instance{{"ItemId", item.itemId}};
-        if (item.itemInstanceId) {
-            instance["ItemInstanceId"] = *item.itemInstanceId;
-        }
-        if (item.remainingUses) {
-            instance["RemainingUses"] = *item.remainingUses;
-        }
-        if (item.expiration) {
-            instance["Expiration"] = ToIsoTime(*item.expiration);
-        }
-        items.push_back(std::move(instance));
-    }
-    Json recharges = Json::object();
-    for (const auto& [code, recharge] : copy.virtualCurrencyRechargeTimes) {
-        recharges[code] = {{"RechargeMax", recharge.rechargeMax},
-                           {"RechargeTime", ToIsoTime(recharge.rechargeTime)},
-                           {"SecondsToRecharge", recharge.secondsToRecharge}};
-    }
-    return {
-        {"Inventory", items}, {"VirtualCurrency", copy.virtualCurrency}, {"VirtualCurrencyRechargeTimes", recharges}};
-}
-
-UserInventory ReadCopy(const JsonReader& json) {
-    UserInventory copy;
-    for (const JsonReader& item : json["Inventory"].Elements()) {
-        copy.inventory.push_back({.itemId = item["ItemId"].Text(),
-                                  .itemInstanceId = item["ItemInstanceId"].IfPresent(&JsonReader::Text),
-                                  .remainingUses = item["RemainingUses"].IfPresent(&JsonReader::Int),
-                                  .expiration = item["Expiration"].IfPresent(&JsonReader::Time)});
-    }
-    for (const auto& [code, balance] : json["VirtualCurrency"].Members()) {
-        copy.virtualCurrency[code] = balance.Int();
-    }
-    for (const auto& [code, recharge] : json["VirtualCurrencyRechargeTimes"].Members()) {
-        copy.virtualCurrencyRechargeTimes[code] = {.rechargeMax = recharge["RechargeMax"].Int(),
-                                                   .rechargeTime = recharge["RechargeTime"].Time(),
-                                                   .secondsToRecharge = recharge["SecondsToRecharge"].Int()};
-    }
-    return copy;
-}
-
 constexpr auto processedItemsKey = "processedItems";
 constexpr auto batchKey = "batch";
 constexpr auto carriedRecordsKey = "profileRecords";
@@ -207,7 +162,7 @@ std::string ToText(const Ledger& record) {
     if (const auto& batch = record.items.batch) {
         json[batchKey] = {{"id", batch->id}, {"items", Write(batch->items)}};
         if (batch->before) {
-            json[batchKey]["before"] = {{"copy", Write(batch->before->copy)},
+            json[batchKey]["before"] = {{"copy", WriteUserInventory(batch->before->copy)},
                                         {"confirmed", Write(batch->before->confirmed)}};
         }
     }
@@ -226,7 +181,7 @@ Ledger FromText(const std::string& text) {
         ledger.items.batch = {.id = batch["id"].NonEmptyText(),
                               .items = Read<std::vector<SeveralItem>>(batch["items"].Required())};
         if (const JsonReader before = batch["before"]; before.IsPresent()) {
-            ledger.items.batch->before = {ReadCopy(before["copy"].Required()),
+            ledger.items.batch->before = {ReadUserInventory(before["copy"].Required()),
                                           Read<std::vector<SeveralItem>>(before["confirmed"])};
         }
     }

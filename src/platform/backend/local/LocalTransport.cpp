@@ -21,15 +21,11 @@ Task<HttpResponse> LocalTransport::Send(BackendRequest request) {
         co_await DelayRealtime(BackendRequest::timeout);
         co_return HttpResponse::TimedOut();
     }
-    std::optional<HttpResponse> intercepted;
+    HttpResponse response = Envelope::Failure({BackendErrorCode::ServiceUnavailable, "The backend is busy."});
     if (fault != BackendFault::Fail) {
+        std::optional<HttpResponse> intercepted;
         Intercepting(request, intercepted);
-    }
-    HttpResponse response;
-    if (fault == BackendFault::Fail) {
-        response = Envelope::Failure({BackendErrorCode::ServiceUnavailable, "The backend is busy."});
-    } else {
-        response = intercepted ? *intercepted : backend.Answer(request);
+        response = intercepted ? std::move(*intercepted) : backend.Answer(request);
     }
     if (fault == BackendFault::LoseAnswer) {
         co_return HttpResponse::NoAnswer("The connection was lost.");
