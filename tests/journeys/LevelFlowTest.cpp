@@ -2,6 +2,7 @@
 #include "driver/Play.h"
 #include "gameplay/flow/boosters/PreLevelBoosterChoice.h"
 #include "gameplay/flow/hints/GoalHintPopupView.h"
+#include "gameplay/flow/targets/RewardView.h"
 #include "gameplay/rules/goals/GoalsAndLimitsModel.h"
 #include "gameplay/rules/state/GameStateModel.h"
 #include "gameplay/rules/state/LevelConfigModel.h"
@@ -359,6 +360,31 @@ TEST_F(LevelFlow, AContinueIsPaidOnceAndTheNextOneCannotBePaid) {
     UntilActive();
     EXPECT_EQ(Count(Coin), 0);
     EXPECT_THAT(Events("level failed"), SizeIs(2));
+}
+
+TEST_F(LevelFlow, TheTapThatAsksWhetherToGiveUpCannotAlsoAnswer) {
+    OfferLevel({.levelOrder = 16});
+    Play();
+    LoseByMistakes();
+
+    // Two fingers, or a press that bounces: both within one frame.
+    const Vec2 close = game->FindTappable("closeButton").Position();
+    for (int press = 0; press < 2; ++press) {
+        game->Host().Press(close);
+        game->Host().Release(close);
+    }
+    game->Step();
+    game->Wait(1s);
+    EXPECT_TRUE(game->IsOpen("LevelLosePopup"));
+    EXPECT_FALSE(game->IsOpen("LevelStartPopup"));
+    EXPECT_EQ(TextOf("textTitle"), "ARE YOU SURE?");
+    const auto& rewards = Model<GameStateModel>().collectedRewards;
+    EXPECT_THAT(game->GetStage().FindViews<RewardView>(),
+                SizeIs(std::ranges::count_if(rewards, [](const SeveralItem& reward) { return reward.amount > 0; })));
+
+    game->Tap("closeButton");
+    game->Until("LevelStartPopup");
+    UntilClosed("LevelLosePopup");
 }
 
 TEST_F(LevelFlow, ALossByTimeShowsTheMoneyGoalsOwnProgressAndSellsMoreTime) {

@@ -1,7 +1,9 @@
 #include "gameplay/flow/lose/LevelLosePopupView.h"
 
 #include "framework/interfaces/MiscellaneousHelpers.h"
+#include "framework/interfaces/TaskHelpers.h"
 #include "platform/scene/Stage.h"
+#include "platform/tasks/Waits.h"
 
 namespace dishwave::gameplay {
 
@@ -9,7 +11,20 @@ using MiscellaneousHelpers::FormatWholeNumber;
 
 void LevelLosePopupView::OnCreated() {
     Listen(submitButton.Clicked(), [this] { SubmitPopup(); });
-    Listen(closeButton.Clicked(), [this] { isConfirming ? OnClose() : AskConfirmation(); });
+    Listen(closeButton.Clicked(), [this] { OnCloseClicked(); });
+}
+
+void LevelLosePopupView::OnCloseClicked() {
+    switch (closing) {
+    case Closing::Asks:
+        AskConfirmation();
+        break;
+    case Closing::IsAsking:
+        break;
+    case Closing::Confirms:
+        OnClose();
+        break;
+    }
 }
 
 void LevelLosePopupView::SetViewEntity(const LevelLoseViewEntity& entity) {
@@ -54,7 +69,8 @@ void LevelLosePopupView::SubmitPopup() {
 }
 
 void LevelLosePopupView::AskConfirmation() {
-    isConfirming = true;
+    closing = Closing::IsAsking;
+    TaskHelpers::Run(AwaitAnswer());
     OnConfirmationOpened();
     GiveBackFailScale();
     textTitle.SetText("ARE YOU SURE?");
@@ -72,6 +88,11 @@ void LevelLosePopupView::AskConfirmation() {
     for (const ShownReward& reward : collectedRewards) {
         rewardPrefab.Instantiate<RewardView>(rewardsTransform)->Init(reward, true);
     }
+}
+
+Task<> LevelLosePopupView::AwaitAnswer() {
+    co_await NextFrame();
+    closing = Closing::Confirms;
 }
 
 void LevelLosePopupView::BorrowFailScale() {

@@ -46,7 +46,9 @@ private:
     void SetHighlightedLimits(const LevelLoseViewEntity& entity);
     void SetRestrictionsLevel(const ContinueExtras& extras);
     void SubmitPopup();
+    void OnCloseClicked();
     void AskConfirmation();
+    Task<> AwaitAnswer();
     void BorrowFailScale();
     void GiveBackFailScale();
 
@@ -70,7 +72,9 @@ private:
     Animator rewardsAnimator = Field("rewardsAnimator");
 
     std::vector<ShownReward> collectedRewards;
-    bool isConfirming = false;
+    // What a tap on close does. The question shows for a frame before a tap can answer it, so that two fingers or a
+    // press that bounces cannot give the level up unasked.
+    enum class Closing { Asks, IsAsking, Confirms } closing = Closing::Asks;
     // Empty unless it is borrowed.
     ViewRef<FailScaleLimitView> failScaleLimitView;
     Loans loans{*this};
