@@ -1,5 +1,6 @@
 // A level on the screen, played by touches.
 #include "catalogue/interfaces/GameSettings.h"
+#include "gameplay/board/Flight.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
 #include "gameplay/board/boosters/BottomPanelView.h"
@@ -229,7 +230,8 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
     } cases[] = {{"speed/tips", 3, "gift/coins", 5 + 10, false},
                  {"speed/first", 3, "", 0, true},
                  // A wild card is of no use once the level is won.
-                 {"speed/encore", 4, "", 0, false}};
+                 {"speed/encore", 4, "", 0, false},
+                 {"speed/first", 3, "gift/wild", 0, true}};
     for (const auto& [speedScale, goodMoves, giftScale, scaleCoins, isScaleStar] : cases) {
         SCOPED_TRACE(speedScale);
         Prepare({.items = {{KnownItems::Coin, 0}}});
@@ -254,10 +256,14 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
             speed.CountGoodMove();
         }
         speed.CurrentScale()->currentValue += 0.9F;
-        Model<GiftScaleModel>().CollectHearts(9);
+        if (GiftScaleModel& chest = Model<GiftScaleModel>(); chest.HasScale()) {
+            chest.CollectHearts(
+                chest.steps.Value().at(static_cast<std::size_t>(chest.stepIndex.Value())).dto->itemsToCollect - 1);
+        }
         game->Step();
         const int coinsBefore = Collected(KnownItems::Coin);
         SwipeRightly();
+        EXPECT_THAT(game->GetStage().FindViews<Flight>(), testing::IsEmpty()) << "No wild card flies to the orders.";
         game->Until(NavigationRoutes::LevelWinPopup.path);
         game->Wait(1s);
 
@@ -265,6 +271,8 @@ TEST_F(Board, WhatTheScalesReachOnTheWinningSwipeIsPaidWithTheWinAndOnlyOnce) {
         EXPECT_EQ(cachedCoins, coinsBefore + scaleCoins);
         EXPECT_EQ(Collected(KnownItems::Coin), cachedCoins) << "Nothing is paid after the win.";
         EXPECT_EQ(State().numberOfInstantWilds.Value(), 0);
+        EXPECT_THAT(State().gameItems, testing::Not(testing::Contains(testing::Field(
+                                           &SeveralItem::itemId, testing::StrEq(KnownItems::WildCard)))));
         EXPECT_EQ(State().scaleStarAchieved.Value(), isScaleStar);
         EXPECT_EQ(game->GetStage().FindObjects("starFront").size(), isScaleStar ? 3 : 2);
         if (cachedCoins > 0) {

@@ -1,10 +1,12 @@
 #include "gameplay/board/scales/GiftScalePresenter.h"
 
+#include "catalogue/interfaces/KnownItems.h"
 #include "framework/interfaces/TaskHelpers.h"
 
 namespace dishwave::gameplay {
 
 using namespace audio;
+using namespace catalogue;
 
 void GiftScalePresenter::InjectTo(const ViewRef<GiftScaleView>& giftScaleView, const Transform& ingredientFlyTarget) {
     giftScale.ResetAndFillFrom(giftScales.GetItemById(levelConfig.GetLevel().giftScaleConfig));
@@ -30,7 +32,9 @@ void GiftScalePresenter::OnHeartsUpdated() {
 }
 
 void GiftScalePresenter::Settle() {
-    if (giftScale.IsFull()) {
+    // A wild card is of no use once the level is won, no more than the speed bar's, so a chest that holds one stays
+    // shut rather than send it flying to the orders for nothing.
+    if (giftScale.IsFull() && giftScale.Reward().itemId != KnownItems::WildCard) {
         OpenChest();
     }
     // Ends the opening that was on its way.

@@ -18,7 +18,8 @@ public:
           giftScales(giftScales), manager(manager) {}
 
     void InjectTo(const ViewRef<GiftScaleView>& giftScaleView, const Transform& ingredientFlyTarget);
-    // The level is won: a full chest opens now rather than a moment later, and no other opens after it.
+    // The level is won: a full chest opens now rather than a moment later, and no other opens after it. One that holds
+    // a wild card stays shut.
     void Settle();
 
 private:

@@ -26,6 +26,10 @@ public:
     // 1 or more when the chest is full; 0 without a scale.
     [[nodiscard]] float Progress() const;
     [[nodiscard]] bool IsFull() const { return Progress() >= 1; }
+    // What the chest holds. Only for a level with a gift scale.
+    [[nodiscard]] const catalogue::SeveralItem& Reward() const {
+        return steps.Value().at(static_cast<std::size_t>(stepIndex.Value())).dto->reward;
+    }
 
     // Empties the chest for the next step and returns its reward. Hearts above the target are lost.
     // Nothing, when the chest is not full.
