@@ -1,5 +1,6 @@
 // A level on the screen, played by touches.
 #include "catalogue/interfaces/GameSettings.h"
+#include "debug/interfaces/ISrOptionsBridge.h"
 #include "gameplay/board/Flight.h"
 #include "gameplay/board/blockers/BlockerName.h"
 #include "gameplay/board/blockers/CardBlockerViewBase.h"
@@ -331,6 +332,83 @@ TEST_F(Board, AfterTheWinningSwipeNoOrderComesAndNoCardTurnsUp) {
         game->Until(NavigationRoutes::LobbyScene.path);
         UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
         EXPECT_EQ(Count(KnownItems::Coin), coinsBefore);
+    }
+}
+
+TEST_F(Board, AJackpotFaceUpWhenAWildWinsTheLevelIsPaidWithTheWinAndOnlyOnce) {
+    const struct {
+        const char* wild;
+        std::vector<std::string> speedScales;
+        const char* giftScale;
+        // Before the swipe that brings the jackpot up, and while the jackpot shows its coins.
+        std::function<void()> beforeSwipe;
+        std::function<void()> whileFaceUp;
+    } cases[] = {
+        {"the wild booster", {"speed/first"}, "", [] {}, [&] { game->Tap("wildBoosterButtonView"); }},
+        // A second after the swipe passes the bar's wild mark.
+        {"the speed bar's",
+         {"speed/encore"},
+         "",
+         [&] {
+             SpeedScaleModel& speed = Model<SpeedScaleModel>();
+             for (int move = 0; move < 4; ++move) {
+                 speed.CountGoodMove();
+             }
+             speed.CurrentScale()->currentValue += 0.9F;
+         },
+         [] {}},
+        // Its wild card lands 1.7 s after the chest is full.
+        {"the gift chest's",
+         {"speed/first"},
+         "gift/wild",
+         [&] {
+             Model<GiftScaleModel>().CollectHearts(8);
+             game->Wait(0.4s);
+         },
+         [] {}},
+        {"the developer panel's",
+         {"speed/first"},
+         "",
+         [] {},
+         [&] { game->Get<debug::ISrOptionsBridge>().LevelWinRequest(); }},
+    };
+    for (const auto& [wild, speedScales, giftScale, beforeSwipe, whileFaceUp] : cases) {
+        SCOPED_TRACE(wild);
+        Prepare({.items = {{KnownItems::Coin, 0}, {KnownItems::BoosterWild, 1}}});
+        level.goals = {{GoalType::CollectRecipes, 1}};
+        level.activeRecipesCount = 1;
+        level.rewards = {};
+        level.speedScaleConfig = speedScales;
+        level.giftScaleConfig = giftScale;
+        level.cardTypesConfigDto = {.jackpotCardChance = 1, .usedJackpot = "jackpot/small", .jackpotCardGapTry = 1};
+        Begin();
+        // Two lines: the swipe fills one, and the wild the other.
+        WantOnlyTheTopCard();
+        Orders().at(0)->ingredients.at(1).amount = 1;
+        const int coinsBefore = Collected(KnownItems::Coin);
+
+        beforeSwipe();
+        SwipeRightly();
+        const CardPtr jackpot = TopCard();
+        ASSERT_TRUE(jackpot->IsJackpot());
+        game->Wait(0.5s);
+        ASSERT_TRUE(Deck()->GetTopCard()->Entity().isFaceSide);
+        ASSERT_TRUE(State().IsActive());
+        whileFaceUp();
+        game->Until(NavigationRoutes::LevelPreWinPopup.path);
+
+        EXPECT_TRUE(jackpot->used);
+        const int cachedCoins = CachedAmount(KnownItems::Coin);
+        EXPECT_EQ(cachedCoins, coinsBefore + jackpot->dto->amount);
+        EXPECT_EQ(Count(KnownItems::Coin), 1) << "The jackpot's own coin comes with the win.";
+        game->Until(NavigationRoutes::LevelWinPopup.path);
+        game->Wait(2s);
+        EXPECT_EQ(Collected(KnownItems::Coin), cachedCoins) << "Nothing is paid after the win.";
+        EXPECT_THAT(TextsOf("amountLabel"), testing::Contains(std::to_string(cachedCoins)));
+        game->Tap("okButton");
+        game->Until(NavigationRoutes::LobbyScene.path);
+        UntilClosed(NavigationRoutes::LevelLoadingPopup.path);
+        EXPECT_EQ(Count(KnownItems::Coin), cachedCoins + 1);
     }
 }
 

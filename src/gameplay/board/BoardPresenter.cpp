@@ -189,13 +189,18 @@ Transform BoardPresenter::FindFilledLine(const IngredientUsingResult& result) co
     return panel ? Transform(panel->FindLine(result.usedForIngredient->id)) : Transform();
 }
 
-// A level that is won pays nothing more; one that is lost pays the jackpot if the player buys a continue.
+// A level that is won has paid it with the win; one that is lost pays it if the player buys a continue.
 Task<> BoardPresenter::UseJackpot(CardPtr jackpot) {
     co_await Delay(jackpotShowTime);
     co_await WaitUntil([this] { return gameState.state.Value() != GameState::GameLose; });
     if (gameState.state.Value() != GameState::GameWin) {
         co_await manager.IngredientSelected(jackpot->instanceId, false);
     }
+}
+
+std::vector<catalogue::SeveralItem> BoardPresenter::Settle() {
+    return scheduledJackpot ? manager.UseJackpotWithTheWin(scheduledJackpot->instanceId)
+                            : std::vector<catalogue::SeveralItem>();
 }
 
 void BoardPresenter::UpdateCardDrag() const {

@@ -33,6 +33,9 @@ public:
     void SetPause(PauseStates pauseCause, bool isPause) { manager.SetLevelPause(pauseCause, isPause); }
     // As a tap on that booster's button.
     void OnBoosterClickedHandler(const BoosterConfigViewEntity& entity);
+    // The level is won: a jackpot that shows its coins is used now rather than a moment later. Returns what it adds to
+    // the inventory, for the win's deal.
+    std::vector<catalogue::SeveralItem> Settle();
 
     [[nodiscard]] const ViewRef<GameplayView>& GetView() const { return view; }
     [[nodiscard]] RecipesPresenter& GetRecipes() const { return *recipes; }

@@ -152,10 +152,11 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
     if (state == GameState::GameWin) {
         Log::Info("Win!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());
-        // What the winning swipe has brought the scales to is part of the win, and is written down with it.
+        // What the winning move has brought the scales to, and a jackpot that shows its coins, are part of the win, and
+        // are written down with it.
         speedScale->Settle();
         giftScale->Settle();
-        const CurrentLevel won = winRecorder.RecordWin(!isFirstLaunch);
+        const CurrentLevel won = winRecorder.RecordWin(!isFirstLaunch, board->Settle());
         TaskHelpers::Run(
             navigation->Navigate(NavigationRoutes::LevelPreWinPopup, {.parameters = {{wonLevelParameter, won}}}));
     } else if (state == GameState::GameLose) {

@@ -24,7 +24,7 @@ bool IsWon(const MissionProgressInfo& mission, UtcTime now) {
 
 } // namespace
 
-CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned) {
+CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned, std::vector<SeveralItem> items) {
     ProcessRewards();
     const CachedRewards rewards = RewardsToCache();
 
@@ -36,9 +36,12 @@ CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned) {
     GenericData genericData = userProfile.GetGenericData();
     ++genericData.levelsCompleted;
 
-    Deal victory{.genericData = genericData, .cachedRewards = rewards, .worldProgression = progression};
+    Deal victory{.items = std::move(items),
+                 .genericData = genericData,
+                 .cachedRewards = rewards,
+                 .worldProgression = progression};
     if (isLifeReturned) {
-        victory.items = {{KnownItems::Life, 1}};
+        victory.items.push_back({KnownItems::Life, 1});
     }
     if (!inventory.MakeDeal(victory)) {
         // The ledger cannot be saved. That costs the life, but must not cost the level.

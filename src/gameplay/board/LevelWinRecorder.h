@@ -22,8 +22,8 @@ public:
         : manager(manager), userProfile(userProfile), inventory(inventory), analytics(analytics), time(time),
           gameState(gameState), levelConfig(levelConfig), worlds(worlds) {}
 
-    // Returns the level that the progression has just left.
-    CurrentLevel RecordWin(bool isLifeReturned);
+    // Returns the level that the progression has just left. The items go into the inventory with the win.
+    CurrentLevel RecordWin(bool isLifeReturned, std::vector<catalogue::SeveralItem> items = {});
 
 private:
     void ProcessRewards();

@@ -170,6 +170,18 @@ Task<> GameplayManager::ServeGiftWild() {
     SomeDataUpdated();
 }
 
+std::vector<SeveralItem> GameplayManager::UseJackpotWithTheWin(const std::string& ingredientInDeckInstanceId) {
+    const CardPtr card = FindWaitingCard(ingredientInDeckInstanceId);
+    if (!card || !card->IsJackpot()) {
+        return {};
+    }
+    const IngredientUsingResult result = recipeManager.TryUse(card);
+    gameLog.AddSwipe(result);
+    deck.TopIngredientUsedFor(result);
+    SomeDataUpdated();
+    return {GameStatePresenter::JackpotBonus(*card)};
+}
+
 RecipePtr GameplayManager::GetNewRecipesAndUpdateActiveRecipes(const RecipeConfigDataEntity& oldRecipe) {
     return recipeManager.GetNewRecipesAndUpdateActiveRecipes(oldRecipe);
 }

@@ -34,6 +34,7 @@ public:
     void IngredientDeselected(const std::string& ingredientInDeckInstanceId) override;
     Task<> BoosterClick(InLevelBoosterPtr clickedBooster) override;
     void UseGiftWild() override;
+    std::vector<catalogue::SeveralItem> UseJackpotWithTheWin(const std::string& ingredientInDeckInstanceId) override;
 
     RecipePtr GetNewRecipesAndUpdateActiveRecipes(const RecipeConfigDataEntity& oldRecipe) override;
     void RaiseRecipes() override;

@@ -53,6 +53,10 @@ public:
     virtual Task<> BoosterClick(InLevelBoosterPtr clickedBooster) = 0;
     // The gift chest's wild card has reached the orders. It is no move, but a dish that it completes is served.
     virtual void UseGiftWild() = 0;
+    // The level is won while this jackpot showed its coins on its way to be used: it is used now, as part of the win.
+    // Returns what it adds to the inventory beside the level's rewards, for the win's deal to hold; nothing for a card
+    // that is not a jackpot waiting in the deck.
+    virtual std::vector<catalogue::SeveralItem> UseJackpotWithTheWin(const std::string& ingredientInDeckInstanceId) = 0;
 
     // Replaces an order whose completion or failure has been shown.
     virtual RecipePtr GetNewRecipesAndUpdateActiveRecipes(const RecipeConfigDataEntity& oldRecipe) = 0;

@@ -87,8 +87,7 @@ Task<> GameStatePresenter::UpdateCountTimeJob(Seconds timeLeft, EndsWith /*stage
 Task<> GameStatePresenter::ProcessIngredientUsing(IngredientUsingResult usingResult) {
     const IngredientCardDataEntity& card = *usingResult.usedIngredient;
     if (card.IsJackpot()) {
-        // One coin on top of the jackpot, which the recipe manager has added to the level's rewards.
-        co_await inventory.MakeInventoryTransaction(card.IngredientId(), 1);
+        co_await inventory.MakeInventoryTransaction({JackpotBonus(card)});
         co_return;
     }
 

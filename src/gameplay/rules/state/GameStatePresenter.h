@@ -34,6 +34,11 @@ public:
     [[nodiscard]] const std::vector<PauseStates>& ActivePauseStates() const { return activePauseStates; }
 
     Task<> ProcessIngredientUsing(IngredientUsingResult usingResult);
+    // What the inventory gains from a used jackpot on top of its coins, which the recipe manager adds to the level's
+    // rewards.
+    [[nodiscard]] static catalogue::SeveralItem JackpotBonus(const IngredientCardDataEntity& jackpot) {
+        return {jackpot.IngredientId(), 1};
+    }
     void ProcessIngredientDeclining(const IngredientDeclineResult& declineResult);
     void CountServedDish(const RecipeConfigDataEntity& recipe);
     // A recipe has run out of time.
