@@ -27,9 +27,13 @@ ImagePath ReadImage(const ContentNode& node, const fs::path& assets) {
     return image;
 }
 
+bool HasTemplate(const fs::path& assets, const TemplatePath& path) {
+    return fs::is_regular_file(assets / "templates" / (path + ".qml"));
+}
+
 TemplatePath ReadTemplate(const ContentNode& node, const fs::path& assets) {
     TemplatePath path = node.Text();
-    node.Check(fs::is_regular_file(assets / "templates" / (path + ".qml")), "there is no template " + path);
+    node.Check(HasTemplate(assets, path), "there is no template " + path);
     return path;
 }
 
@@ -61,6 +65,12 @@ Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) 
                     .prices = node["prices"].AtLeast(isPreLevel ? preLevelPacks : 1).Each(ReadPrice)};
     if (const auto errors = BoostersCollection({booster}).CheckForErrors(); !errors.empty()) {
         node[IsTimedItem(booster.unlimitedId) ? "unlimited1HId" : "unlimitedId"].Fail(errors.front());
+    }
+    // Without them the level start would offer the booster with no button to tap.
+    for (const bool countOnly : {false, true}) {
+        const TemplatePath path = BoosterTemplate(booster, countOnly);
+        node["id"].Check(!isPreLevel || HasTemplate(assets, path),
+                         "there is no template " + path + ", which the game looks for by this id");
     }
     return booster;
 }
