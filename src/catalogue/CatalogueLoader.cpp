@@ -53,7 +53,8 @@ AmountForPrice ReadPrice(const ContentNode& node) {
 // A booster is played by code of its own, so a row for one that the game does not know would do nothing.
 Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) {
     node["id"].Check(std::ranges::find(known, node["id"].Text()) != known.end(),
-                     "the game has no booster \"" + node["id"].Text() + "\": a new one takes code as well");
+                     "the game has no booster \"" + node["id"].Text() +
+                         "\": a new one takes code as well, as docs/content.md says");
     const bool isPreLevel = node["isPreLevel"].Flag();
     Booster booster{.id = node["id"].Text(),
                     .unlimitedId = node["unlimitedId"].Text(),
@@ -70,7 +71,7 @@ Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) 
     for (const bool countOnly : {false, true}) {
         const TemplatePath path = BoosterTemplate(booster, countOnly);
         node["id"].Check(!isPreLevel || HasTemplate(assets, path),
-                         "there is no template " + path + ", which the game looks for by this id");
+                         "there is no template " + path + ", whose name comes from this id");
     }
     return booster;
 }
