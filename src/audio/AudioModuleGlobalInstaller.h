@@ -1,3 +1,5 @@
+// Installs the game's sound and music, and the tap that buttons make. Its services sit in the root itself, and its own
+// container stays empty.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

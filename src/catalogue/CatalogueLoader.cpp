@@ -27,9 +27,13 @@ ImagePath ReadImage(const ContentNode& node, const fs::path& assets) {
     return image;
 }
 
+bool HasTemplate(const fs::path& assets, const TemplatePath& path) {
+    return fs::is_regular_file(assets / "templates" / (path + ".qml"));
+}
+
 TemplatePath ReadTemplate(const ContentNode& node, const fs::path& assets) {
     TemplatePath path = node.Text();
-    node.Check(fs::is_regular_file(assets / "templates" / (path + ".qml")), "there is no template " + path);
+    node.Check(HasTemplate(assets, path), "there is no template " + path);
     return path;
 }
 
@@ -49,7 +53,8 @@ AmountForPrice ReadPrice(const ContentNode& node) {
 // A booster is played by code of its own, so a row for one that the game does not know would do nothing.
 Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) {
     node["id"].Check(std::ranges::find(known, node["id"].Text()) != known.end(),
-                     "the game has no booster \"" + node["id"].Text() + "\": a new one takes code as well");
+                     "the game has no booster \"" + node["id"].Text() +
+                         "\": a new one takes code as well, as docs/content.md says");
     const bool isPreLevel = node["isPreLevel"].Flag();
     Booster booster{.id = node["id"].Text(),
                     .unlimitedId = node["unlimitedId"].Text(),
@@ -61,6 +66,12 @@ Booster ReadBooster(const ContentNode& node, Ids known, const fs::path& assets) 
                     .prices = node["prices"].AtLeast(isPreLevel ? preLevelPacks : 1).Each(ReadPrice)};
     if (const auto errors = BoostersCollection({booster}).CheckForErrors(); !errors.empty()) {
         node[IsTimedItem(booster.unlimitedId) ? "unlimited1HId" : "unlimitedId"].Fail(errors.front());
+    }
+    // Without them the level start would offer the booster with no button to tap.
+    for (const bool countOnly : {false, true}) {
+        const TemplatePath path = BoosterTemplate(booster, countOnly);
+        node["id"].Check(!isPreLevel || HasTemplate(assets, path),
+                         "there is no template " + path + ", whose name comes from this id");
     }
     return booster;
 }

@@ -7,6 +7,8 @@ namespace {
 
 // As many as the board has room for.
 constexpr int mostActiveRecipes = 2;
+// As many as the chain's template draws.
+constexpr int mostChainLinks = 3;
 
 LevelRecipe ReadLevelRecipe(const ContentNode& node, const Catalogue& catalogue) {
     return {.recipeId = node["recipeId"].IdIn(catalogue.recipes), .weight = node["weight"].Whole()};
@@ -40,8 +42,9 @@ RecipeBlockersConfigDto ReadRecipeBlockers(const ContentNode& node) {
 CardBlockerConfigDto ReadCardBlocker(const ContentNode& node) {
     using BlockerType = CardBlockerConfigDto::BlockerType;
     const auto type = node["type"].OneOf<BlockerType>({"Ice", "Chain", "Zip", "Liquid"});
-    const int leastParam = type == BlockerType::Zip ? std::numeric_limits<int>::min() : 1;
-    return {.type = type, .weight = node["weight"].Positive(), .param = node["param"].Whole(leastParam)};
+    const int least = type == BlockerType::Zip ? std::numeric_limits<int>::min() : 1;
+    const int most = type == BlockerType::Chain ? mostChainLinks : std::numeric_limits<int>::max();
+    return {.type = type, .weight = node["weight"].Positive(), .param = node["param"].Whole(least, most)};
 }
 
 CardBlockersConfigDto ReadCardBlockers(const ContentNode& node) {
@@ -57,9 +60,10 @@ BombBlockerConfigDto ReadBombs(const ContentNode& node) {
     if (!node.IsPresent()) {
         return {};
     }
+    // The waves keep time in whole seconds, and bombs that crossed for longer would vanish on their way.
     return {.isActive = node["isActive"].Flag(),
-            .activeTime = node["activeTime"].Number(),
-            .delayTime = node["delayTime"].Number(),
+            .activeTime = static_cast<float>(node["activeTime"].Whole()),
+            .delayTime = static_cast<float>(node["delayTime"].Whole()),
             .bombCounts = node["bombCounts"].AtLeast(1).Each(ReadBombCount),
             .bombSize = node["bombSize"].Positive(),
             .disableTimeAfterExplosion = node["disableTimeAfterExplosion"].Number()};
@@ -74,10 +78,12 @@ BlockerConfigDto ReadBlockers(const ContentNode& node) {
 CardTypesConfigDto ReadCardTypes(const ContentNode& node, const Catalogue& catalogue) {
     const float jackpotChance = node["jackpotCardChance"].Or(0).Chance();
     const ContentNode jackpot = node["usedJackpot"];
+    const ContentNode gap = node["jackpotCardGapTry"];
+    gap.Check(gap.IsPresent() || jackpotChance == 0, "is needed with a jackpot chance, or no jackpot is ever dealt");
     return {.wildCardChance = node["wildCardChance"].Or(0).Chance(),
             .jackpotCardChance = jackpotChance,
             .usedJackpot = jackpot.IsPresent() || jackpotChance > 0 ? jackpot.IdIn(catalogue.jackpots) : "",
-            .jackpotCardGapTry = node["jackpotCardGapTry"].Or(0).Whole()};
+            .jackpotCardGapTry = gap.Or(0).Whole(jackpotChance > 0 ? 1 : 0)};
 }
 
 LevelMission ReadMission(const ContentNode& node, const Catalogue& catalogue) {

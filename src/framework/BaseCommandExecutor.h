@@ -1,3 +1,5 @@
+// Runs a list of jobs one after the other, skipping those that are not available. A job that fails is undone and the
+// rest still run; the end reports whether all went well.
 #pragma once
 
 #include "framework/interfaces/Commands.h"

@@ -1,3 +1,5 @@
+// Installs what every screen is built with: loading templates and making objects from them, jobs in turn, the signals
+// between modules, and the notice that the game is about to quit.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

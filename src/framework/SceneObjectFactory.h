@@ -1,3 +1,4 @@
+// Makes an object from a template in the current scene, which it leaves with, or on the canvas that outlives scenes.
 #pragma once
 
 #include "framework/interfaces/ISceneObjectFactory.h"

@@ -1,3 +1,5 @@
+// The signals between modules, each on a channel of its own that its type names. A signal that nobody declared is an
+// error, so that a misspelt one is not silently lost.
 #pragma once
 
 #include "framework/interfaces/IEventBus.h"

@@ -1,3 +1,5 @@
+// Names the record that a repository keeps after its type, so that each type has a place of its own among the
+// preferences.
 #pragma once
 
 #include "framework/interfaces/Repositories.h"

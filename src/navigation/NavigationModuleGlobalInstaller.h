@@ -1,3 +1,4 @@
+// Installs the navigation that opens every screen and popup, and the spawner that makes popups on their layers.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

@@ -1,3 +1,5 @@
+// Installs the store: its catalogue from the backend, the till that takes the money, and the popups that sell and
+// thank.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

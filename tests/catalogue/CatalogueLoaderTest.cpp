@@ -73,11 +73,40 @@ TEST_F(CatalogueLoaderTest, AFaultIsReportedWithItsFileItemAndField) {
          R"(, item "world/grill", field levelConfigsDto["9"].id: must be "2")"},
         {"worlds/grill.json", R"("order": 2,)", R"("order": 3,)",
          R"(, item "world/grill", field levelConfigsDto: World world/grill has repeated level orders: 3)"},
+        {"worlds/sushi.json", R"("activeTime": 5,)", R"("activeTime": 5.5,)",
+         R"(, item "world/sushi", field levelConfigsDto["5"].blockerConfig.bombBlockerConfig.activeTime: must be a whole)"},
+        {"worlds/sushi.json", R"("delayTime": 10,)", R"("delayTime": 9.5,)",
+         R"(, item "world/sushi", field levelConfigsDto["5"].blockerConfig.bombBlockerConfig.delayTime: must be a whole)"},
+        {"worlds/sushi.json", R"("Chain", "weight": 2, "param": 3)", R"("Chain", "weight": 2, "param": 4)",
+         R"(, item "world/sushi", field levelConfigsDto["10"].blockerConfig.cardBlockersConfig.cardBlockers[0].param: )"
+         "must be at most 3"},
+        {"worlds/grill.json", "\"jackpot/small\",\n        \"jackpotCardGapTry\": 1", R"("jackpot/small")",
+         R"(, item "world/grill", field levelConfigsDto["16"].cardTypesConfigDto.jackpotCardGapTry: is needed)"},
+        {"worlds/grill.json", R"("jackpotCardGapTry": 1)", R"("jackpotCardGapTry": 0)",
+         R"(, item "world/grill", field levelConfigsDto["16"].cardTypesConfigDto.jackpotCardGapTry: must be at least 1)"},
     };
     for (const auto& [file, from, to, message] : cases) {
         Edit(file, from, to);
         EXPECT_THAT([&] { LoadCatalogue(folders.assets); }, ThrowsMessage<ContentError>(HasSubstr(file + message)));
         Edit(file, from, from);
+    }
+}
+
+// The level start and the purchase popup show a pre-level booster through templates named after its id.
+TEST_F(CatalogueLoaderTest, APreLevelBoosterWithoutItsTemplatesIsRefused) {
+    fs::remove(folders.assets / "templates");
+    fs::copy(ShippedAssets() / "templates", folders.assets / "templates", fs::copy_options::recursive);
+    const std::pair<std::string, std::string> cases[] = {
+        {"booster/preLevel/fail_shield", "Boosters/booster_fail_shield"},
+        {"booster/preLevel/anti_level", "Boosters/BoosterInventory/booster_anti_level"},
+    };
+    for (const auto& [booster, path] : cases) {
+        const fs::path file = folders.assets / "templates" / (path + ".qml");
+        fs::rename(file, folders.assets / "aside.qml");
+        EXPECT_THAT([&] { LoadCatalogue(folders.assets); },
+                    ThrowsMessage<ContentError>(HasSubstr(R"(boosters.json, item ")" + booster +
+                                                          R"(", field id: there is no template )" + path)));
+        fs::rename(folders.assets / "aside.qml", file);
     }
 }
 

@@ -16,6 +16,11 @@ std::vector<Item> WithBoosters(std::vector<Item> items, const BoostersCollection
 
 } // namespace
 
+TemplatePath BoosterTemplate(const Booster& booster, bool countOnly) {
+    const std::string folder = countOnly ? "Boosters/BoosterInventory/" : "Boosters/";
+    return folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1);
+}
+
 std::vector<const Booster*> BoostersCollection::GetAllBoosters(bool isPreLevel) const {
     std::vector<const Booster*> boosters;
     for (const Booster& booster : AllItems()) {

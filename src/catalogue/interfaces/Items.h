@@ -24,6 +24,11 @@ struct Booster {
     std::vector<AmountForPrice> prices;
 };
 
+// The template of a pre-level booster's button, on the level start and in the purchase popup, or of the one that
+// shows only its count. Both are named after the end of its id: "Boosters/booster_x2_coins" and
+// "Boosters/BoosterInventory/booster_x2_coins".
+[[nodiscard]] TemplatePath BoosterTemplate(const Booster& booster, bool countOnly);
+
 class BoostersCollection : public ClientCollection<Booster> {
 public:
     using ClientCollection::ClientCollection;

@@ -9,14 +9,8 @@ namespace {
 
 constexpr auto recipePanel = "RecipePanel/RecipePanelInstance";
 
-// The templates of boosters' icons.
-std::string IconOf(const catalogue::Booster& booster, bool inventoryVariant) {
-    const std::string folder = inventoryVariant ? "Boosters/BoosterInventory/" : "Boosters/";
-    return folder + "booster_" + booster.id.substr(booster.id.rfind('/') + 1);
-}
-
 std::string PreLevelIconOf(const catalogue::Booster& booster, bool isUnlocked) {
-    return isUnlocked ? IconOf(booster, false) : "Boosters/booster_lockedByLevel";
+    return isUnlocked ? catalogue::BoosterTemplate(booster, false) : "Boosters/booster_lockedByLevel";
 }
 
 } // namespace
@@ -48,7 +42,7 @@ Task<Template> GameplayLoader::LoadLevelBlockerView(std::string blockerId, Cance
 
 Task<Template> GameplayLoader::LoadBoosterIcon(const catalogue::Booster& booster, bool inventoryVariant,
                                                CancellationToken token) {
-    return LoadAssetAsync(IconOf(booster, inventoryVariant), token);
+    return LoadAssetAsync(catalogue::BoosterTemplate(booster, inventoryVariant), token);
 }
 
 Task<Template> GameplayLoader::LoadPreLevelBoosterIcon(const catalogue::Booster& booster, bool isUnlocked,

@@ -1,3 +1,4 @@
+// The popup that tells where hammers come from: it offers a level to win them in, or a way out.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

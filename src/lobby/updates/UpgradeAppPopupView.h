@@ -1,3 +1,4 @@
+// The popup that asks the player to update the game. Only the one that merely suggests it can be closed.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

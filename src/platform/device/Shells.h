@@ -1,3 +1,4 @@
+// The desktop around the game, which copies to the clipboard and opens links in the browser.
 #pragma once
 
 #include "platform/device/IShell.h"

@@ -1,3 +1,5 @@
+// Installs what many screens share: the spinner for a request in progress, the internet check, the empty scene that
+// clears the stage, and the start of push notifications. Its services sit in the root itself.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

@@ -1,3 +1,4 @@
+// The spinner that covers the screen while the game waits for the backend. It turns on game time.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

@@ -1,3 +1,4 @@
+// Ties crash reports to the player once the crash service is ready, and adds notes on what the player was doing.
 #pragma once
 
 #include "platform/telemetry/CrashClient.h"

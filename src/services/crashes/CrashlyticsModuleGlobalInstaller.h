@@ -1,3 +1,4 @@
+// Installs the crash notes. Its service sits in the root itself, and its own container stays empty.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

@@ -1,3 +1,4 @@
+// The popup for a lost connection: the player may try again, which waits until the game is online, or close it.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

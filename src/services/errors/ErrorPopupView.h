@@ -1,3 +1,4 @@
+// The "Oops!" popup that tells the player that something went wrong. The player can write to support, or close it.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

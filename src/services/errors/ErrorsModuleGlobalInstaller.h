@@ -1,3 +1,4 @@
+// Installs the two popups that tell the player of trouble: "Oops!" and the lost connection.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

@@ -1,3 +1,4 @@
+// Starts the push service, and hands it the player's id and the tags, such as when the lives are full again.
 #pragma once
 
 #include "platform/telemetry/PushClient.h"

@@ -1,3 +1,4 @@
+// Installs the push notifications, which remind the player of the game while it is closed.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

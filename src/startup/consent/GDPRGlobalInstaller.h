@@ -1,3 +1,5 @@
+// Installs the consent gate, through which every start passes. It asks for consent at the first start and whenever
+// the policy changes.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"

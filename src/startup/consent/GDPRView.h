@@ -1,3 +1,5 @@
+// The consent popup: the policy's text with its links, and the button that accepts it. Once accepted, the popup makes
+// way for the loading screen.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

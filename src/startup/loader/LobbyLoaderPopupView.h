@@ -1,3 +1,4 @@
+// The loading screen at the start, whose bar and percentage grow as the player's data arrives.
 #pragma once
 
 #include "navigation/interfaces/PopupView.h"

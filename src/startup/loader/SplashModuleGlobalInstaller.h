@@ -1,3 +1,4 @@
+// Installs the loading screen at the start, with its check of the game's version.
 #pragma once
 
 #include "framework/interfaces/GlobalInstallerBase.h"
