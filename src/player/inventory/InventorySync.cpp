@@ -18,7 +18,6 @@ namespace {
 
 constexpr auto inventoryUpdateTimeout = 5s;
 constexpr Seconds firstRetryPause = 2s;
-constexpr Seconds longestRetryPause = 5min;
 // However far the device's clock was set back, the game does not stand still for longer than this.
 constexpr auto longestClockWait = 90s;
 
