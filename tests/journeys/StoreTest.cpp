@@ -365,6 +365,15 @@ TEST_F(HostedStore, APaidPurchaseOfABundleThatLeftTheStoreIsValidatedAsItWasPric
     game->Until("PurchaseSuccessfulPopup");
     EXPECT_EQ(Count(Coin), 710);
     EXPECT_THAT(Unfinished(), IsEmpty());
+    // The store no longer says what it cost in dollars, but the catalogue does.
+    const auto revenue = Telemetry("analytics", "LogRevenue");
+    ASSERT_THAT(revenue, SizeIs(1));
+    EXPECT_THAT(revenue[0]["price"].get<double>(), testing::DoubleNear(0.99, 1e-9));
+    const auto added = Telemetry("analytics", "AddUserProperty");
+    const auto paid =
+        std::ranges::find(added, Json("total payments usd"), [](const Json& call) { return call["name"]; });
+    ASSERT_NE(paid, added.end());
+    EXPECT_THAT((*paid)["value"].get<double>(), testing::DoubleNear(0.99, 1e-6));
     const std::scoped_lock lock(guard);
     ASSERT_THAT(validations, SizeIs(2));
     EXPECT_EQ(validations[1]["PurchasePrice"], 99);
