@@ -5,7 +5,9 @@
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/billing/IBilling.h"
 #include "platform/device/Files.h"
+#include "player/interfaces/ILocalData.h"
 #include "support/BoardJourney.h"
+#include "support/ExpectedErrors.h"
 #include "support/TemporaryFolder.h"
 
 #include <httplib.h>
@@ -225,6 +227,48 @@ TEST_F(Store, APaidPurchaseOfABundleThatLeftTheStoreIsGrantedOnceTheCatalogueKno
     EXPECT_TRUE(log.Has("Attempted to process purchase with unknown product bundle.coins_1"));
 }
 
+// The backend grants a purchase whole, so its goods show at once, also while a batch of changes that may or may not
+// have arrived keeps a new copy of the inventory away, and are not counted again once the batch has gone.
+TEST_F(Store, APurchaseShowsAtOnceWhileABatchIsInDoubtAndCountsOnce) {
+    ExpectErrors(ExpectedErrors::badLine);
+    bool isFunctionDown = true;
+    options.prepare = [&isFunctionDown](Container& root) {
+        if (isFunctionDown) {
+            root.Resolve<LocalTransport>().Inject("ExecuteFunction", BackendFault::Fail, 1000);
+        }
+    };
+    EnterStore();
+    const int hammers = Count(Hammer);
+    ASSERT_TRUE(game->Finish(Inventory().MakeInventoryTransaction(Hammer, 1)));
+    game->Finish(Inventory().SyncCachedInventory(""));
+    game->Until("ErrorPopup");
+    game->Tap("okButton");
+    UntilClosed("ErrorPopup");
+
+    Pay("coins_1");
+    game->Until("PurchaseSuccessfulPopup");
+    game->Wait(2s);
+    EXPECT_FALSE(game->IsOpen("ErrorPopup"));
+    EXPECT_EQ(Count(Coin), 710);
+    game->Tap("continueButton");
+    UntilClosed("PurchaseSuccessfulPopup");
+    game->Wait(2s);
+    EXPECT_FALSE(game->IsOpen("ErrorPopup"));
+    EXPECT_EQ(TextOf("coinsCount"), "710");
+
+    Restart();
+    EXPECT_EQ(Count(Coin), 710);
+    EXPECT_EQ(Count(Hammer), hammers + 1);
+
+    isFunctionDown = false;
+    Line().ClearFaults();
+    game->Finish(Inventory().SyncCachedInventory(""));
+    game->Finish(game->Get<player::IInventoryDebug>().ForceLoadInventory());
+    EXPECT_EQ(Count(Coin), 710);
+    EXPECT_EQ(Count(Hammer), hammers + 1);
+    EXPECT_FALSE(game->Get<player::ILocalData>().GetCachedInventoryItems().batch);
+}
+
 TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) {
     options.prepare = [this](Container& root) {
         if (isValidationStalled) {
@@ -365,6 +409,15 @@ TEST_F(HostedStore, APaidPurchaseOfABundleThatLeftTheStoreIsValidatedAsItWasPric
     game->Until("PurchaseSuccessfulPopup");
     EXPECT_EQ(Count(Coin), 710);
     EXPECT_THAT(Unfinished(), IsEmpty());
+    // The store no longer says what it cost in dollars, but the catalogue does.
+    const auto revenue = Telemetry("analytics", "LogRevenue");
+    ASSERT_THAT(revenue, SizeIs(1));
+    EXPECT_THAT(revenue[0]["price"].get<double>(), testing::DoubleNear(0.99, 1e-9));
+    const auto added = Telemetry("analytics", "AddUserProperty");
+    const auto paid =
+        std::ranges::find(added, Json("total payments usd"), [](const Json& call) { return call["name"]; });
+    ASSERT_NE(paid, added.end());
+    EXPECT_THAT((*paid)["value"].get<double>(), testing::DoubleNear(0.99, 1e-6));
     const std::scoped_lock lock(guard);
     ASSERT_THAT(validations, SizeIs(2));
     EXPECT_EQ(validations[1]["PurchasePrice"], 99);

@@ -141,7 +141,8 @@ TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
         EXPECT_FALSE(Change({{"CO", 1}}, "batch").Error().isRefusal);
     }
 
-    // The pause that a throttled caller is asked for, in a header or the body, the longest within reason.
+    // The pause that a throttled caller is asked for, in a header or the body: the longest, and a long one cut to the
+    // game's own longest pause between tries.
     const auto throttled = [](const std::string& header, Json body) {
         body.update({{"code", 429}, {"errorCode", static_cast<int>(Code::APIClientRequestRateLimitExceeded)}});
         return HttpResponse{.status = 429, .body = body.dump(), .retryAfter = header};
@@ -155,10 +156,14 @@ TEST_F(BackendTest, OnlyTheBackendsOwnFinalNoIsARefusal) {
         {throttled("30", {{"retryAfterSeconds", 8}, {"retryAfter", 12}}), 30s},
         {throttled("5", {{"retryAfterSeconds", 8}, {"retryAfter", 2.5}}), 8s},
         {throttled("soon", {{"retryAfter", 12}}), 12s},
-        {throttled("-3", {{"retryAfter", 100000}}), 0s},
+        {throttled("-3", {{"retryAfter", 100000}}), 5min},
+        {throttled("", {{"retryAfterSeconds", 1e30}}), 5min},
+        {throttled("", {{"retryAfter", 2.5}}), 2.5s},
         {throttled("8.5", {}), 0s},
-        {throttled("100000", {}), 0s},
-        {throttled("99999999999999999999", {}), 0s},
+        {throttled("300", {}), 300s},
+        {throttled("86400", {}), 5min},
+        {throttled("100000", {}), 5min},
+        {throttled("99999999999999999999", {}), 5min},
         {throttled("Wed, 21 Oct 2015 07:28:00 GMT", {}), 0s},
     };
     for (const auto& [answer, retryAfter] : pauses) {

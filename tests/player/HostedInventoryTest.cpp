@@ -4,8 +4,10 @@
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/device/Folders.h"
 #include "player/PlayerTest.h"
+#include "player/interfaces/ITitleData.h"
 #include "support/ExpectedErrors.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -55,7 +57,7 @@ HttpResponse FunctionResult(const Json& result) {
 // test may take over.
 class HostedTitle : public PlayerTest {
 protected:
-    // The answer to a call of the function in place of the title's; none lets the title answer.
+    // The answer to a call in place of the title's; none lets the title answer. A call of the function names its batch.
     using Spoiler = std::function<std::optional<HttpResponse>(const BackendRequest&, const std::string& batchId)>;
 
     HostedTitle() {
@@ -82,20 +84,42 @@ protected:
         server.stop();
     }
 
-    void Spoil(Spoiler spoiler) {
+    void Spoil(Spoiler spoiler, const std::string& operation = "ExecuteFunction") {
         const std::scoped_lock lock(guard);
-        spoil = std::move(spoiler);
+        spoilers[operation] = std::move(spoiler);
+    }
+
+    // The title gives that answer to the next calls of an operation, then answers itself again.
+    void SpoilNext(const std::string& operation, HttpResponse answer, int times) {
+        Spoil(
+            [answer = std::move(answer), times](const BackendRequest&, const std::string&) mutable {
+                return times-- > 0 ? std::optional(answer) : std::nullopt;
+            },
+            operation);
+    }
+
+    // Since the title began.
+    int Calls(const std::string& operation) {
+        const std::scoped_lock lock(guard);
+        return calls[operation];
+    }
+
+    // Plays until an operation has been called that often, and says how long that took.
+    Seconds TimeUntilCalls(const std::string& operation, int times) {
+        const Seconds start = loop->GetClock().RealTime();
+        while (Calls(operation) < times) {
+            if (loop->GetClock().RealTime() - start > 20min) {
+                throw std::runtime_error(operation + " was not called in time.");
+            }
+            loop->Tick(0.1s);
+        }
+        return loop->GetClock().RealTime() - start;
     }
 
     // The ids of the batches that came, in their order, each as often as it came.
     std::vector<std::string> BatchesSent() {
         const std::scoped_lock lock(guard);
         return batchesSent;
-    }
-
-    int Logins() {
-        const std::scoped_lock lock(guard);
-        return logins;
     }
 
     // A change that the title makes by itself.
@@ -114,14 +138,15 @@ protected:
 private:
     HttpResponse Answer(const BackendRequest& request) {
         const std::scoped_lock lock(guard);
-        logins += request.Operation() == "LoginWithCustomID" ? 1 : 0;
+        ++calls[request.Operation()];
+        std::string batch;
         if (request.Operation() == "ExecuteFunction") {
-            const std::string batch = Json::parse(request.body)["FunctionParameter"]["BatchId"];
+            batch = Json::parse(request.body)["FunctionParameter"]["BatchId"];
             batchesSent.push_back(batch);
-            if (spoil) {
-                if (auto answer = spoil(request, batch)) {
-                    return *answer;
-                }
+        }
+        if (const auto spoiler = spoilers.find(request.Operation()); spoiler != spoilers.end()) {
+            if (auto answer = spoiler->second(request, batch)) {
+                return *answer;
             }
         }
         return title.Answer(request);
@@ -131,9 +156,9 @@ private:
     const Clock titleClock;
     LocalBackend title{Folders{ShippedAssets(), titleFolder.Path()}, titleClock};
     std::mutex guard;
-    Spoiler spoil;
+    std::map<std::string, Spoiler> spoilers;
+    std::map<std::string, int> calls;
     std::vector<std::string> batchesSent;
-    int logins = 0;
     httplib::Server server;
     std::jthread serving;
 };
@@ -232,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                        true, 30s},
            SecondBatch{
                "GatewayBusy", {.status = 503, .body = "<html>Busy</html>", .retryAfter = "30"}, false, true, 30s},
+           // A pause beyond the game's own longest between tries is cut to that, not waited out nor ignored.
+           SecondBatch{"ThrottledForADay", Throttled("86400"), false, true, 5min},
+           SecondBatch{"ThrottledForLonger", Throttled("", {{"retryAfterSeconds", 100000}}), false, true, 5min},
            SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true},
            SecondBatch{"BadGateway", {.status = 502, .body = "<html>Bad Gateway</html>"}, false, true}),
     [](const auto& info) { return info.param.name; });
@@ -246,7 +274,7 @@ TEST_F(HostedTitleTest, AnExpiredEntityTokenIsRenewedAndTheBatchSentAgain) {
     Transact({{"CO", 5}});
     Sync();
     EXPECT_EQ(BackendCount("CO"), coins + 5);
-    EXPECT_EQ(Logins(), 2);
+    EXPECT_EQ(Calls("LoginWithCustomID"), 2);
     EXPECT_THAT(BatchesSent(), SizeIs(2));
     EXPECT_THAT(screen.popups, IsEmpty());
 }
@@ -284,6 +312,43 @@ TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunction
     EXPECT_EQ(BackendCount("CO"), coins + 25);
     EXPECT_EQ(Count("CO"), coins + 25);
     EXPECT_EQ(Read(ledgerFile), R"({"processedItems":[],"inventory":[]})");
+}
+
+// Failures of the service with the pause that each asks for, as the game takes it.
+const std::vector<std::pair<HttpResponse, Seconds>> askedPauses = {
+    {ServiceError(503, ServiceUnavailable), 0s},
+    {Throttled("60"), 60s},
+    {Throttled("", {{"retryAfterSeconds", 86400}}), 5min},
+};
+
+TEST_F(HostedTitleTest, TitleDataIsAskedForAgainAtOnceButNeverBeforeThePauseAsked) {
+    log.Expect(ExpectedErrors::badLine);
+    for (const auto& [answer, pause] : askedPauses) {
+        SpoilNext("GetTitleData", answer, 2);
+        const int calls = Calls("GetTitleData");
+        const auto titleData = Get<player::ITitleData>().GetTitleData({"minimumClientVersion"});
+        const Seconds waited = TimeUntilCalls("GetTitleData", calls + 3);
+        EXPECT_THAT(Finish(titleData), ElementsAre(Key("minimumClientVersion"))) << answer.body;
+        EXPECT_GE(waited, 2 * pause) << answer.body;
+        EXPECT_LT(waited, 2 * pause + 1s) << answer.body;
+    }
+}
+
+TEST_F(HostedTitleTest, TheProfileGoesUpAtItsNextPassButNeverBeforeThePauseAsked) {
+    log.Expect(ExpectedErrors::badLine);
+    int levels = 0;
+    for (const auto& [answer, pause] : askedPauses) {
+        SpoilNext("UpdateUserData", answer, 1);
+        const int calls = Calls("UpdateUserData");
+        Profile().SetGenericData({++levels});
+        TimeUntilCalls("UpdateUserData", calls + 1);
+        const Seconds waited = TimeUntilCalls("UpdateUserData", calls + 2);
+        const Seconds due = std::max<Seconds>(pause, 1s);
+        EXPECT_GE(waited, due) << answer.body;
+        EXPECT_LT(waited, due + 1s) << answer.body;
+        Pass(1s);
+        EXPECT_EQ(BackendRecord("GenericData"), fmt::format(R"({{"levelsCompleted":{}}})", levels));
+    }
 }
 
 } // namespace

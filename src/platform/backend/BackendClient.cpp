@@ -74,7 +74,8 @@ CatalogItem ReadCatalogItem(const JsonReader& item) {
             .itemClass = item["ItemClass"].TextOrEmpty(),
             .displayName = item["DisplayName"].TextOrEmpty(),
             .itemImageUrl = item["ItemImageUrl"].TextOrEmpty(),
-            .bundle = item["Bundle"].IfPresent(&ReadBundle)};
+            .bundle = item["Bundle"].IfPresent(&ReadBundle),
+            .virtualCurrencyPrices = ReadAmounts(item["VirtualCurrencyPrices"])};
 }
 
 // An error answer is refused only for its ticket when it says so; a success or a garbled answer is not.

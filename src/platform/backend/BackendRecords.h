@@ -84,6 +84,8 @@ struct CatalogItem {
     std::string displayName;
     std::string itemImageUrl;
     std::optional<CatalogItemBundle> bundle;
+    // What the item costs where a store does not say otherwise.
+    CurrencyAmounts virtualCurrencyPrices;
 };
 
 struct ValidatePurchaseRequest {

@@ -33,6 +33,10 @@ enum class BackendErrorCode {
 
 std::string ToString(BackendErrorCode code);
 
+// The longest that the game waits between two tries of a call. A longer pause that the backend asks for is cut to
+// this: waited out whole, it could hold the player's changes back until the game is closed.
+inline constexpr Seconds longestRetryPause = 5min;
+
 struct BackendError {
     // "NotAuthenticated (1074): The ticket is not valid."
     [[nodiscard]] std::string Report() const;
@@ -43,7 +47,8 @@ struct BackendError {
     // turn the same request down again. Without that answer nobody knows what the call did: it may have been carried
     // out, and may succeed when it is made again.
     bool isRefusal = false;
-    // How long the backend asks the caller to wait before the next try; zero when it names no time.
+    // How long the backend asks the caller to wait before the next try, at most `longestRetryPause`; zero when it
+    // names no time.
     Seconds retryAfter{};
 };
 

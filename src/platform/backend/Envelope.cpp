@@ -41,27 +41,28 @@ bool IsRefusal(int status, BackendErrorCode code) {
     return status / 100 == 4 && std::ranges::find(neverSucceed, code) != neverSucceed.end();
 }
 
-constexpr std::int64_t longestRetryAfter = 24 * 60 * 60;
-
-// A pause that makes no sense is no reason to doubt the rest of the answer.
-Seconds RetryAfter(const JsonReader& seconds) {
-    try {
-        return Seconds(static_cast<double>(
-            seconds.IfPresent([](const JsonReader& named) { return named.Between(0, longestRetryAfter); })
-                .value_or(0)));
-    } catch (const JsonError&) {
-        return {};
-    }
+Seconds WithinReason(Seconds asked) {
+    return std::min<Seconds>(asked, longestRetryPause);
 }
 
-// The header's whole seconds. A date in their place is not taken: the service names seconds, and a date would be
-// measured against the device's clock, which the player can set anywhere.
+// Any number of seconds that is not negative. A pause that makes no sense is no reason to doubt the rest of the answer.
+Seconds RetryAfter(const JsonReader& seconds) {
+    const std::string number = seconds.Source();
+    double value = -1;
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    return error == std::errc() && stop == end && value >= 0 ? WithinReason(Seconds(value)) : Seconds();
+}
+
+// The header's whole seconds, however many digits they take. A date in their place is not taken: the service names
+// seconds, and a date would be measured against the device's clock, which the player can set anywhere.
 Seconds RetryAfter(std::string_view header) {
-    std::int64_t seconds = -1;
-    const char* const end = header.data() + header.size();
-    const auto [stop, error] = std::from_chars(header.data(), end, seconds);
-    const bool isWhole = error == std::errc() && stop == end;
-    return isWhole && seconds >= 0 && seconds <= longestRetryAfter ? Seconds(static_cast<double>(seconds)) : Seconds();
+    if (header.empty() || header.find_first_not_of("0123456789") != std::string_view::npos) {
+        return {};
+    }
+    std::int64_t seconds = 0;
+    const auto [stop, error] = std::from_chars(header.data(), header.data() + header.size(), seconds);
+    return error == std::errc() ? WithinReason(Seconds(static_cast<double>(seconds))) : longestRetryPause;
 }
 
 BackendError ReadError(const HttpResponse& response) {

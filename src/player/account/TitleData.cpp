@@ -17,7 +17,8 @@ Task<TextMap> TitleData::GetTitleData(std::vector<std::string> keys) {
         }
         Log::Error("Error when trying to get title data for keys {}. Retrying...\nError message:\n{}",
                    fmt::join(keys, ","), data.Error().message);
-        co_await NextFrame();
+        // At once, unless the backend has asked for a pause.
+        co_await DelayRealtime(data.Error().retryAfter);
     }
 }
 

@@ -66,6 +66,12 @@ public:
 
     // Joins a load that is under way, and deals with its own failures.
     virtual Task<> ForceLoadInventory() = 0;
+    // Joins a load that is under way, or starts one, and tells nobody when it fails.
+    virtual Task<> LoadQuietly() = 0;
+    // What the backend has granted by itself, such as a purchase's goods, counts at once and until a copy that holds
+    // it arrives: also while a batch in doubt keeps new copies away, and after a restart. A quiet load follows, since
+    // the counts are right whether or not it gets through.
+    virtual Task<> CountGranted(std::vector<catalogue::SeveralItem> items) = 0;
     // What the backend reported last, without the ledger.
     [[nodiscard]] virtual std::string ToString() const = 0;
 };

@@ -102,6 +102,17 @@ void Holdings::DropBatch() {
     localData.Amend(std::move(ledger));
 }
 
+void Holdings::CountGranted(const std::vector<SeveralItem>& items) {
+    confirmedChanges.insert(confirmedChanges.end(), items.begin(), items.end());
+    ++grants;
+    if (Batch() && Batch()->before) {
+        Ledger ledger = localData.GetLedger();
+        std::vector<SeveralItem>& confirmed = ledger.items.batch->before->confirmed;
+        confirmed.insert(confirmed.end(), items.begin(), items.end());
+        localData.Amend(std::move(ledger));
+    }
+}
+
 bool Holdings::CountOnCopyBeforeBatch() {
     if (!Batch() || !Batch()->before) {
         return false;

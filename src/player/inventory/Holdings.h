@@ -28,6 +28,11 @@ public:
     void Confirm(const InventoryBatch& batch);
     // Forgets the batch, which the backend has refused.
     void DropBatch();
+    // Changes that the backend has made by itself, such as a purchase's goods. They count as confirmed changes do, and
+    // the waiting batch, if any, counts on them for a start that finds it.
+    void CountGranted(const std::vector<catalogue::SeveralItem>& items);
+    // How many grants have been counted. A copy that was asked for before the last of them may hold it or not.
+    [[nodiscard]] int Grants() const { return grants; }
     // The copy must hold every confirmed change, and nothing of a batch that is still waiting.
     void SetServerCopy(UserInventory copy);
     // Takes the counts that the waiting batch was sealed on, for want of a copy that is known to leave it out.
@@ -43,6 +48,7 @@ private:
     UserInventory serverCopy;
     bool hasServerCopy = false;
     std::vector<catalogue::SeveralItem> confirmedChanges;
+    int grants = 0;
 };
 
 } // namespace dishwave::player

@@ -95,6 +95,21 @@ Task<> Inventory::ForceLoadInventory() {
     return IsInitialized() ? sync.LoadInventory(false, OnFailure::TellPlayer) : Init(false);
 }
 
+Task<> Inventory::LoadQuietly() {
+    return IsInitialized() ? sync.LoadInventory(false, OnFailure::KeepQuiet) : Init(false);
+}
+
+Task<> Inventory::CountGranted(std::vector<SeveralItem> items) {
+    holdings.CountGranted(items);
+    LogTransaction("Granted", items);
+    for (const SeveralItem& item : items) {
+        MirrorCount(item.itemId);
+    }
+    rechargeTimer.RefreshRechargeCountdown();
+    AnnounceUpdate();
+    co_await LoadQuietly();
+}
+
 Task<ItemInstance> Inventory::GetItemById(std::string itemId) {
     co_await WaitUntilIdle();
     co_return holdings.Item(itemId);

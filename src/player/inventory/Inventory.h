@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool MakeDeal(const Deal& deal) override;
 
     Task<> ForceLoadInventory() override;
+    Task<> LoadQuietly() override;
+    Task<> CountGranted(std::vector<catalogue::SeveralItem> items) override;
     [[nodiscard]] std::string ToString() const override;
 
 private:

@@ -18,7 +18,6 @@ namespace {
 
 constexpr auto inventoryUpdateTimeout = 5s;
 constexpr Seconds firstRetryPause = 2s;
-constexpr Seconds longestRetryPause = 5min;
 // However far the device's clock was set back, the game does not stand still for longer than this.
 constexpr auto longestClockWait = 90s;
 
@@ -107,12 +106,20 @@ Task<bool> InventorySync::Fetch(bool isShowLoadingIndicator) {
                          ToText(holdings.Batch()->items));
         }
     }
-    const auto inventory = co_await backend.GetUserInventory();
-    if (!inventory) {
-        Log::Error("Error while working with inventory: {}", inventory.Error().message);
-        co_return false;
+    std::optional<UserInventory> copy;
+    while (!copy) {
+        const int grants = holdings.Grants();
+        const auto inventory = co_await backend.GetUserInventory();
+        if (!inventory) {
+            Log::Error("Error while working with inventory: {}", inventory.Error().message);
+            co_return false;
+        }
+        // A grant that was counted meanwhile may be in this copy or not.
+        if (holdings.Grants() == grants) {
+            copy = *inventory;
+        }
     }
-    holdings.SetServerCopy(*inventory);
+    holdings.SetServerCopy(std::move(*copy));
     Log::Info("Inventory updated");
     co_return true;
 }

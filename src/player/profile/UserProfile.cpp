@@ -20,6 +20,15 @@ void LogFailure(const BackendError& error) {
     Log::Error("Error while working with user profile: {}", error.message);
 }
 
+// The usual wait between two tries, or the longer pause that the backend asked for, which counts in real time.
+Task<> PauseBeforeNextTry(Seconds usual, Seconds asked) {
+    if (asked > usual) {
+        co_await DelayRealtime(asked);
+    } else {
+        co_await Delay(usual);
+    }
+}
+
 template <class Record>
 Record GetFromJson(const RecordTexts& texts, const Folders& folders) {
     Record defaultValue;
@@ -100,7 +109,7 @@ Task<RecordTexts> UserProfile::Download() {
             co_return *data;
         }
         LogFailure(data.Error());
-        co_await Delay(downloadRetryTime);
+        co_await PauseBeforeNextTry(downloadRetryTime, data.Error().retryAfter);
     }
 }
 
@@ -111,6 +120,7 @@ Task<> UserProfile::UploadCachedData() {
     }
     if (const auto result = co_await backend.UpdateUserData(sent); !result) {
         LogFailure(result.Error());
+        askedPause = result.Error().retryAfter;
         co_return;
     }
     pending.Confirm(sent);
@@ -123,7 +133,7 @@ Task<> UserProfile::UploadCachedData() {
 
 Task<> UserProfile::StartUpdatesLoop() {
     while (true) {
-        co_await Delay(uploadInterval);
+        co_await PauseBeforeNextTry(uploadInterval, std::exchange(askedPause, {}));
         pending.CatchUp();
         co_await UploadCachedData();
     }

@@ -72,6 +72,8 @@ private:
     const Folders& folders;
     AllRecords records;
     std::optional<Task<>> load;
+    // What the backend asked the next upload to wait, after one that it turned away.
+    Seconds askedPause{};
     bool isInited = false;
     bool isTestUser = false;
 };

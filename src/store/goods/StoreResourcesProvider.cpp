@@ -34,6 +34,12 @@ std::vector<SeveralItem> ItemsOf(const CatalogItemBundle& bundle) {
     return items;
 }
 
+std::vector<SeveralItem> GoodsOf(const CatalogItemBundle& bundle) {
+    std::vector<SeveralItem> goods = CurrenciesOf(bundle);
+    std::ranges::copy(ItemsOf(bundle), std::back_inserter(goods));
+    return goods;
+}
+
 StoreResourcesProvider::StoreResourcesProvider(BackendClient& backend, ImageCache& images,
                                                const player::IUserProfile& userProfile, const Clock& clock)
     : backend(backend), images(images), userProfile(userProfile), clock(clock) {

@@ -12,6 +12,8 @@ namespace dishwave::store {
 // Each currency of a bundle, and each of its items with how often it occurs; both in the backend's order.
 std::vector<catalogue::SeveralItem> CurrenciesOf(const CatalogItemBundle& bundle);
 std::vector<catalogue::SeveralItem> ItemsOf(const CatalogItemBundle& bundle);
+// Its currencies, then its items: all that the backend grants for it.
+std::vector<catalogue::SeveralItem> GoodsOf(const CatalogItemBundle& bundle);
 
 class StoreResourcesProvider : public FlowOwner {
 public:

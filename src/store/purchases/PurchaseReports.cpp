@@ -62,13 +62,19 @@ void PurchaseReports::Failed(const Product& product, const BillingFailure& failu
 
 float PurchaseReports::GetRealMoneyPrice(const Product& product) const {
     const std::vector<StoreItem>& items = storeResources.StoreItems();
-    const auto item = std::ranges::find(items, product.id, &StoreItem::itemId);
-    if (item == items.end() || item->virtualCurrencyPrices.empty()) {
+    const CurrencyAmounts* prices = nullptr;
+    if (const auto item = std::ranges::find(items, product.id, &StoreItem::itemId); item != items.end()) {
+        prices = &item->virtualCurrencyPrices;
+    } else if (const CatalogItem* bundle = storeResources.FindBundle(product.id)) {
+        // A bundle may leave the store while its purchase is unfinished. Its price in the catalogue is all that is
+        // left to say what it cost.
+        prices = &bundle->virtualCurrencyPrices;
+    }
+    if (prices == nullptr || prices->empty()) {
         return 0;
     }
-    const CurrencyAmounts& prices = item->virtualCurrencyPrices;
-    const auto real = std::ranges::find(prices, realMoney, &CurrencyAmounts::value_type::first);
-    return static_cast<float>((real != prices.end() ? *real : prices.front()).second) / hundredths;
+    const auto real = std::ranges::find(*prices, realMoney, &CurrencyAmounts::value_type::first);
+    return static_cast<float>((real != prices->end() ? *real : prices->front()).second) / hundredths;
 }
 
 void PurchaseReports::Attribute(const Product& product, AppsFlyerPurchaseStatus status) {

@@ -24,7 +24,7 @@ public:
     void Failed(const Product& product, const BillingFailure& failure);
 
 private:
-    // In US dollars, by the backend's store.
+    // In US dollars, by the backend's store, or its catalogue for a bundle that the store no longer lists.
     [[nodiscard]] float GetRealMoneyPrice(const Product& product) const;
     void Attribute(const Product& product, player::AppsFlyerPurchaseStatus status);
 

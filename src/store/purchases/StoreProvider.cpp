@@ -143,8 +143,11 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
                                                                      .signature = receipt.payloadData.signature});
     if (result) {
         OnPurchaseSuccess(product, receipt);
+        Run(inventoryLoader.CountGranted(GrantOf(product.id)));
     } else if (result.Error().code == BackendErrorCode::ReceiptAlreadyUsed) {
+        // Whether the copy holds those goods, nobody knows.
         Log::Info("The purchase of {} was granted before, and is only confirmed.", product.id);
+        Run(inventoryLoader.ForceLoadInventory());
     } else {
         OnValidationFailed(result.Error().Report());
         if (IsRefusal(result.Error())) {
@@ -152,8 +155,13 @@ Task<> StoreProvider::Validate(Purchase purchase, Product product, GooglePurchas
         }
         co_return;
     }
-    Run(inventoryLoader.ForceLoadInventory());
     billing.ConfirmPendingPurchase(purchase);
+}
+
+// The backend grants what its catalogue holds.
+std::vector<catalogue::SeveralItem> StoreProvider::GrantOf(const std::string& productId) const {
+    const CatalogItem* item = storeResources.FindBundle(productId);
+    return item != nullptr ? GoodsOf(*item->bundle) : std::vector<catalogue::SeveralItem>();
 }
 
 void StoreProvider::OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt) {

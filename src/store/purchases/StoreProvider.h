@@ -35,6 +35,7 @@ private:
     Task<> Buy(std::string productId);
     Task<> ProcessPurchase(Purchase purchase);
     Task<> Validate(Purchase purchase, Product product, GooglePurchase receipt);
+    [[nodiscard]] std::vector<catalogue::SeveralItem> GrantOf(const std::string& productId) const;
     void OnPurchaseSuccess(const Product& product, const GooglePurchase& receipt);
     void OnPurchaseFailed(const Product& product, const BillingFailure& failure);
     void OnValidationFailed(const std::string& report);

@@ -12,9 +12,7 @@ void PurchaseSuccessfulPopupPresenter::AfterSpawn() {
         Close();
         return;
     }
-    std::vector<catalogue::SeveralItem> rewards = CurrenciesOf(*item->bundle);
-    std::ranges::copy(ItemsOf(*item->bundle), std::back_inserter(rewards));
-    popupView->SetView(WithPictures(rewards, itemsCollection));
+    popupView->SetView(WithPictures(GoodsOf(*item->bundle), itemsCollection));
 
     Listen(popupView->OnOkButtonClicked, [this] {
         StopListening();
@@ -24,7 +22,9 @@ void PurchaseSuccessfulPopupPresenter::AfterSpawn() {
 }
 
 Task<> PurchaseSuccessfulPopupPresenter::ClosePopup(EndsWith /*whileOpen*/) {
-    co_await inventory.ForceLoadInventory();
+    // The goods count already. The load brings the rest of the backend's news, and an error would only cover the
+    // success.
+    co_await inventory.LoadQuietly();
     co_await popupView->PlayCloseAnimation();
     Close();
 }

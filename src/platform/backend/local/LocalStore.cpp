@@ -46,7 +46,8 @@ LocalBackend::Json LocalBackend::GetCatalogItems(const Call& call) {
         Json& entry = catalog.emplace_back(Json{{"ItemId", item.itemId},
                                                 {"ItemClass", item.itemClass},
                                                 {"DisplayName", item.displayName},
-                                                {"ItemImageUrl", item.itemImageUrl}});
+                                                {"ItemImageUrl", item.itemImageUrl},
+                                                {"VirtualCurrencyPrices", ToJson(item.virtualCurrencyPrices)}});
         if (item.bundle) {
             entry["Bundle"] = {{"BundledItems", item.bundle->bundledItems},
                                {"BundledVirtualCurrencies", ToJson(item.bundle->bundledVirtualCurrencies)}};

@@ -25,9 +25,10 @@ void AddBundle(Title& title, const JsonReader& bundle) {
         }
     }
     const std::string id = bundle["id"].NonEmptyText();
+    const CurrencyAmounts price = {{"RM", AtLeast(0, bundle["cents"])}};
     title.catalog.push_back(
-        {id, bundle["class"].Text(), bundle["name"].TextOrEmpty(), bundle["picture"].TextOrEmpty(), contents});
-    title.store.push_back({id, bundle["customData"].Source(), {{"RM", AtLeast(0, bundle["cents"])}}});
+        {id, bundle["class"].Text(), bundle["name"].TextOrEmpty(), bundle["picture"].TextOrEmpty(), contents, price});
+    title.store.push_back({id, bundle["customData"].Source(), price});
 }
 
 } // namespace
