@@ -24,29 +24,36 @@ bool IsWon(const MissionProgressInfo& mission, UtcTime now) {
 
 } // namespace
 
-CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned) {
+LevelWin LevelWinRecorder::Settle(bool isLifeReturned) {
     ProcessRewards();
     const CachedRewards rewards = RewardsToCache();
 
     WorldProgression progression = userProfile.GetWorldProgression();
     const CurrentLevel won = CurrentLevel::Of(progression, worlds);
-    SetMissionCompleted(progression);
+    auto mission = SetMissionCompleted(progression);
     ++progression.levelProgress.level;
     progression.levelProgress.attempt = 0;
     GenericData genericData = userProfile.GetGenericData();
     ++genericData.levelsCompleted;
 
-    Deal victory{.genericData = genericData, .cachedRewards = rewards, .worldProgression = progression};
+    LevelWin win{.deal = {.genericData = genericData, .cachedRewards = rewards, .worldProgression = progression},
+                 .level = won,
+                 .mission = std::move(mission)};
     if (isLifeReturned) {
-        victory.items = {{KnownItems::Life, 1}};
+        win.deal.items = {{KnownItems::Life, 1}};
     }
-    if (!inventory.MakeDeal(victory)) {
-        // The ledger cannot be saved. That costs the life, but must not cost the level.
-        userProfile.SetWorldProgression(progression);
-        userProfile.SetGenericData(genericData);
-        userProfile.SetCachedRewards(rewards);
+    return win;
+}
+
+bool LevelWinRecorder::Record(const LevelWin& win) {
+    // Each record on its own would let the world move on without the rewards or the count of levels won.
+    if (!inventory.MakeDeal(win.deal)) {
+        return false;
     }
-    return won;
+    if (win.mission) {
+        AnalyticsSender::SendClientCompletedAnalyticsEvent(analytics, *win.mission);
+    }
+    return true;
 }
 
 void LevelWinRecorder::ProcessRewards() {
@@ -60,15 +67,15 @@ void LevelWinRecorder::ProcessRewards() {
     }
 }
 
-void LevelWinRecorder::SetMissionCompleted(WorldProgression& progression) const {
+std::optional<MissionProgressInfo> LevelWinRecorder::SetMissionCompleted(WorldProgression& progression) const {
     const int index = progression.levelProgress.level - 1;
     if (index < 0 || index >= std::ssize(progression.missionsProgress)) {
-        return;
+        return std::nullopt;
     }
     MissionProgressInfo& mission = progression.missionsProgress[static_cast<std::size_t>(index)];
     mission.isRewardWon = IsWon(mission, time.Now());
     --mission.missionTriesCount;
-    AnalyticsSender::SendClientCompletedAnalyticsEvent(analytics, mission);
+    return mission;
 }
 
 // Beside any earlier rewards that could not be credited yet.
