@@ -323,14 +323,15 @@ TEST_F(LevelFlow, AWinThatCannotBeSavedIsKeptWholeOrNotAtAll) {
         game->DataFolder() / "userProfile/CachedRewards.unfinished",
     };
     const auto fillDisk = [&] {
+        // Not empty, so that no write takes it for a leftover of its own.
         for (const auto& obstacle : obstacles) {
-            create_directories(obstacle);
+            create_directories(obstacle / "full");
         }
         Line().Inject("UpdateUserData", BackendFault::Fail, 1000);
     };
     const auto freeDisk = [&] {
         for (const auto& obstacle : obstacles) {
-            remove(obstacle);
+            remove_all(obstacle);
         }
     };
     const auto expectLevel = [&](int level) {
