@@ -310,6 +310,75 @@ TEST_F(LevelFlow, AKillDuringTheCheerKeepsTheWholeWin) {
     }
 }
 
+// A disk that fills during the level: the ledger and the larger records can no longer be written, the progression
+// still can, and the backend cannot keep anything either. A win is then held, and the player told, until it can be
+// written whole; a game that ends first has not won.
+TEST_F(LevelFlow, AWinThatCannotBeSavedIsKeptWholeOrNotAtAll) {
+    ExpectErrors(ExpectedErrors::damagedFiles);
+    ExpectErrors(ExpectedErrors::badLine);
+    ExpectError("The win cannot be saved");
+    OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
+    const std::vector<std::filesystem::path> obstacles = {
+        game->DataFolder() / "CachedInventory.json.unfinished",
+        game->DataFolder() / "userProfile/GenericData.unfinished",
+        game->DataFolder() / "userProfile/CachedRewards.unfinished",
+    };
+    const auto fillDisk = [&] {
+        // Not empty, so that no write takes it for a leftover of its own.
+        for (const auto& obstacle : obstacles) {
+            create_directories(obstacle / "full");
+        }
+        Line().Inject("UpdateUserData", BackendFault::Fail, 1000);
+    };
+    const auto freeDisk = [&] {
+        for (const auto& obstacle : obstacles) {
+            remove_all(obstacle);
+        }
+    };
+    const auto expectLevel = [&](int level) {
+        EXPECT_EQ(Profile().GetWorldProgression().levelProgress.level, level);
+        EXPECT_EQ(Profile().GetGenericData().levelsCompleted, level - 1);
+    };
+
+    Play();
+    fillDisk();
+    ASSERT_EQ(driver::PlayLevel(*game, {.secondsPerCard = 0.2s}), driver::LevelResult::Won);
+    game->Wait(3s);
+    EXPECT_TRUE(game->IsOpen("ErrorPopup"));
+    EXPECT_FALSE(game->IsOpen("LevelPreWinPopup") || game->IsOpen("LevelWinPopup"));
+    // The disk is freed once the game has ended.
+    options.prepare = [&](Container&) { freeDisk(); };
+    Restart();
+    options.prepare = nullptr;
+    expectLevel(13);
+    EXPECT_THAT(Profile().GetCachedRewards().cachedRewards, IsEmpty());
+    EXPECT_EQ(Count(Coin), 0);
+
+    Open(NavigationRoutes::LevelStartPopup);
+    game->Wait(0.5s);
+    Play();
+    fillDisk();
+    ASSERT_EQ(driver::PlayLevel(*game, {.secondsPerCard = 0.2s}), driver::LevelResult::Won);
+    game->Until("ErrorPopup");
+    game->Tap("closeButton");
+    game->Until("ErrorPopup");
+    EXPECT_FALSE(game->IsOpen("LevelPreWinPopup"));
+    freeDisk();
+    game->Tap("closeButton");
+    game->Until("LevelPreWinPopup");
+    expectLevel(14);
+    const auto rewards = Profile().GetCachedRewards().cachedRewards;
+    EXPECT_THAT(rewards, testing::Not(IsEmpty()));
+    Restart();
+    expectLevel(14);
+    // Lives stop at their most, so the coins and the hammers tell.
+    for (const SeveralItem& reward : rewards) {
+        if (reward.itemId != Life) {
+            EXPECT_EQ(Count(reward.itemId), reward.amount) << reward.itemId;
+        }
+    }
+}
+
 TEST_F(LevelFlow, ATouchSkipsTheCheerAndPressesNothingBehindIt) {
     OfferLevel({.levelOrder = 12});
     Play();

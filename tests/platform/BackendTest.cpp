@@ -1,6 +1,7 @@
 #include "platform/InstallServices.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/Envelope.h"
+#include "platform/backend/local/BackendDatabase.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/backend/local/LocalTransport.h"
 #include "platform/device/Files.h"
@@ -13,6 +14,7 @@
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -246,6 +248,54 @@ TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
     RemoveFile(folders.data / "backend.db.spare");
     EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("backend.db is damaged")));
     EXPECT_EQ(ReadFile(file), std::string(5000, 'x'));
+}
+
+// A count that the game cannot hold is refused, and left as it was found rather than cut down and written back.
+TEST_F(BackendTest, ACountBeyondTheGamesRangeIsRefusedAndKept) {
+    StartAndLogIn();
+    EXPECT_TRUE(Change({{"CO", -Balance("CO")}, {"undo", 1}}));
+    root.reset();
+    struct Place {
+        const char* table;
+        const char* column;
+        const char* key;
+        const char* item;
+    };
+    // As it is stored, and as SQL quotes it.
+    const std::vector<std::pair<std::string, std::string>> counts = {
+        {"9223372036854775807", "9223372036854775807"},   {"2147483648", "2147483648"}, {"1.5e300", "1.5e+300"},
+        {"-9223372036854775808", "-9223372036854775808"}, {"'lots'", "'lots'"},
+    };
+    for (const Place& place : {Place{"balances", "amount", "code", "CO"}, Place{"items", "uses", "item", "undo"}}) {
+        const std::string where = fmt::format("WHERE {} = '{}'", place.key, place.item);
+        const auto store = [&](const std::string& count) {
+            BackendDatabase(folders.data)
+                .Execute(fmt::format("UPDATE {} SET {} = {} {}", place.table, place.column, count, where).c_str());
+        };
+        for (const auto& [count, quoted] : counts) {
+            store(count);
+            StartAndLogIn();
+            const auto owned = Finish(Client().GetUserInventory());
+            ASSERT_FALSE(owned) << count;
+            EXPECT_EQ(owned.Error().code, Code::ServiceUnavailable);
+            EXPECT_THAT(owned.Error().message,
+                        testing::AllOf(testing::HasSubstr(place.table), testing::HasSubstr(place.item),
+                                       testing::HasSubstr(" " + quoted + ",")));
+            EXPECT_EQ(Change({{place.item, 1}}).Error().code, Code::ServiceUnavailable);
+            root.reset();
+
+            BackendDatabase database(folders.data);
+            auto kept =
+                database.Query(fmt::format("SELECT quote({}) FROM {} {}", place.column, place.table, where).c_str());
+            ASSERT_TRUE(kept.executeStep());
+            EXPECT_EQ(kept.getColumn(0).getString(), quoted);
+        }
+        store("1");
+    }
+    StartAndLogIn();
+    EXPECT_TRUE(Change({{"CO", 2}, {"undo", 2}}));
+    EXPECT_EQ(Balance("CO"), 3);
+    EXPECT_EQ(Owned().inventory.at(0).remainingUses, 3);
 }
 
 // The same client over real HTTP, with a local backend behind a loopback server.

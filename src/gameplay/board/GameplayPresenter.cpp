@@ -21,7 +21,9 @@
 namespace dishwave::gameplay {
 namespace {
 constexpr Seconds goalHintsTime = 2s;
-}
+constexpr auto unsavedWinMessage =
+    "Your win could not be saved on this device. Make some room on it, then tap OK to keep the win.";
+} // namespace
 
 using namespace catalogue;
 using namespace navigation;
@@ -156,14 +158,24 @@ void GameplayPresenter::GameStateUpdated(GameState state) {
         // are written down with it.
         speedScale->Settle();
         giftScale->Settle();
-        const CurrentLevel won = winRecorder.RecordWin(!isFirstLaunch, board->Settle());
-        TaskHelpers::Run(
-            navigation->Navigate(NavigationRoutes::LevelPreWinPopup, {.parameters = {{wonLevelParameter, won}}}));
+        TaskHelpers::Run(KeepWin(winRecorder.Settle(!isFirstLaunch, board->Settle()), WhileOpen()));
     } else if (state == GameState::GameLose) {
         Log::Info("Lose!\nLog:\n{}", manager.GetGameSessionLog());
         audio.SetMusicVolume(audio.MinMusicVolumeLevel());
         TaskHelpers::Run(OfferContinue(WhileOpen()));
     }
+}
+
+// Until the disk takes the win, the level is not won: a game that ends here has the player play it again, and has
+// told them so.
+Task<> GameplayPresenter::KeepWin(LevelWin win, EndsWith /*whileOpen*/) {
+    while (!winRecorder.Record(win)) {
+        Log::Error("The win cannot be saved, and waits for room on the disk.");
+        co_await navigation->NavigateAndWaitForClose(
+            NavigationRoutes::ErrorPopup, {.parameters = {{NavigationParams::Message, std::string(unsavedWinMessage)}},
+                                           .popupLayer = PopupLayer::Top});
+    }
+    co_await navigation->Navigate(NavigationRoutes::LevelPreWinPopup, {.parameters = {{wonLevelParameter, win.level}}});
 }
 
 // A level runs on behind the store. The offer must not cover it, or it could not lead there when coins are short.

@@ -16,6 +16,7 @@ namespace dishwave::gameplay {
 class GiftScalePresenter;
 class GoalsAndLimitsPresenter;
 class LevelWinRecorder;
+struct LevelWin;
 class SpeedScalePresenter;
 class TutorialTriggers;
 
@@ -41,6 +42,7 @@ private:
     Task<bool> ConsumeLife();
     Task<> GiveUpOpening();
     void GameStateUpdated(GameState state);
+    Task<> KeepWin(LevelWin win, EndsWith whileOpen);
     Task<> OfferContinue(EndsWith whileOpen);
     void Dispose();
 

@@ -24,32 +24,39 @@ bool IsWon(const MissionProgressInfo& mission, UtcTime now) {
 
 } // namespace
 
-CurrentLevel LevelWinRecorder::RecordWin(bool isLifeReturned, std::vector<SeveralItem> items) {
+LevelWin LevelWinRecorder::Settle(bool isLifeReturned, std::vector<SeveralItem> items) {
     ProcessRewards();
     const CachedRewards rewards = RewardsToCache();
 
     WorldProgression progression = userProfile.GetWorldProgression();
     const CurrentLevel won = CurrentLevel::Of(progression, worlds);
-    SetMissionCompleted(progression);
+    auto mission = SetMissionCompleted(progression);
     ++progression.levelProgress.level;
     progression.levelProgress.attempt = 0;
     GenericData genericData = userProfile.GetGenericData();
     ++genericData.levelsCompleted;
 
-    Deal victory{.items = std::move(items),
-                 .genericData = genericData,
-                 .cachedRewards = rewards,
-                 .worldProgression = progression};
+    LevelWin win{.deal = {.items = std::move(items),
+                          .genericData = genericData,
+                          .cachedRewards = rewards,
+                          .worldProgression = progression},
+                 .level = won,
+                 .mission = std::move(mission)};
     if (isLifeReturned) {
-        victory.items.push_back({KnownItems::Life, 1});
+        win.deal.items.push_back({KnownItems::Life, 1});
     }
-    if (!inventory.MakeDeal(victory)) {
-        // The ledger cannot be saved. That costs the life, but must not cost the level.
-        userProfile.SetWorldProgression(progression);
-        userProfile.SetGenericData(genericData);
-        userProfile.SetCachedRewards(rewards);
+    return win;
+}
+
+bool LevelWinRecorder::Record(const LevelWin& win) {
+    // Each record on its own would let the world move on without the rewards or the count of levels won.
+    if (!inventory.MakeDeal(win.deal)) {
+        return false;
     }
-    return won;
+    if (win.mission) {
+        AnalyticsSender::SendClientCompletedAnalyticsEvent(analytics, *win.mission);
+    }
+    return true;
 }
 
 void LevelWinRecorder::ProcessRewards() {
@@ -63,15 +70,15 @@ void LevelWinRecorder::ProcessRewards() {
     }
 }
 
-void LevelWinRecorder::SetMissionCompleted(WorldProgression& progression) const {
+std::optional<MissionProgressInfo> LevelWinRecorder::SetMissionCompleted(WorldProgression& progression) const {
     const int index = progression.levelProgress.level - 1;
     if (index < 0 || index >= std::ssize(progression.missionsProgress)) {
-        return;
+        return std::nullopt;
     }
     MissionProgressInfo& mission = progression.missionsProgress[static_cast<std::size_t>(index)];
     mission.isRewardWon = IsWon(mission, time.Now());
     --mission.missionTriesCount;
-    AnalyticsSender::SendClientCompletedAnalyticsEvent(analytics, mission);
+    return mission;
 }
 
 // Beside any earlier rewards that could not be credited yet.

@@ -3,7 +3,11 @@
 #include "platform/backend/local/BackendDatabase.h"
 #include "platform/device/IsoTime.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <utility>
 
 namespace dishwave::inline platform {
 namespace {
@@ -19,6 +23,21 @@ std::int64_t Stored(UtcTime time) {
 
 UtcTime TimeIn(const SQLite::Column& column) {
     return UtcTime(UtcTime::duration(column.getInt64()));
+}
+
+// A count that the game could not hold is damage: cut down to size, it would be written back as if it had been won.
+int CountIn(const SQLite::Column& column, std::string_view table, const std::string& item) {
+    if (column.isNull()) {
+        return 0;
+    }
+    if (column.isInteger() && std::in_range<int>(column.getInt64())) {
+        return static_cast<int>(column.getInt64());
+    }
+    const std::string count = column.isText() ? fmt::format("'{}'", column.getString()) : column.getString();
+    throw SQLite::Exception(fmt::format("in the table {}, the count of {} is {}, not a whole number from {} to {}",
+                                        table, item, count, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()),
+                            SQLITE_CORRUPT);
 }
 
 int ToCount(std::int64_t amount) {
@@ -56,9 +75,10 @@ Json Holdings::ToJson() const {
     Json items = Json::array();
     auto rows = database.Query("SELECT instance, item, uses, expires_at FROM items WHERE account = ?", account);
     while (rows.executeStep()) {
-        Json item{{"ItemId", rows.getColumn("item").getString()},
+        const std::string id = rows.getColumn("item").getString();
+        Json item{{"ItemId", id},
                   {"ItemInstanceId", rows.getColumn("instance").getString()},
-                  {"RemainingUses", rows.getColumn("uses").getInt()}};
+                  {"RemainingUses", CountIn(rows.getColumn("uses"), "items", id)}};
         if (!rows.isColumnNull("expires_at")) {
             item["Expiration"] = ToIsoTime(TimeIn(rows.getColumn("expires_at")));
         }
@@ -114,7 +134,7 @@ Holdings::Balance Holdings::BalanceOf(const std::string& code) const {
     auto row =
         database.Query("SELECT amount, recharges_at FROM balances WHERE account = ? AND code = ?", account, code);
     if (row.executeStep()) {
-        return {row.getColumn(0).getInt(), TimeIn(row.getColumn(1))};
+        return {CountIn(row.getColumn(0), "balances", code), TimeIn(row.getColumn(1))};
     }
     const Title::Currency& currency = title.currencies.at(code);
     return {currency.startingBalance, now + currency.recharge.value_or(Title::Recharge()).interval};
@@ -127,7 +147,7 @@ void Holdings::Store(const std::string& code, const Balance& balance) {
 
 void Holdings::AddUses(const std::string& item, std::int64_t amount) {
     auto row = database.Query("SELECT uses FROM items WHERE account = ? AND item = ?", account, item);
-    const int uses = ToCount((row.executeStep() ? row.getColumn(0).getInt() : 0) + amount);
+    const int uses = ToCount((row.executeStep() ? CountIn(row.getColumn(0), "items", item) : 0) + amount);
     database.Execute("INSERT INTO items (account, item, uses) VALUES (?, ?, ?) "
                      "ON CONFLICT DO UPDATE SET uses = excluded.uses",
                      account, item, uses);

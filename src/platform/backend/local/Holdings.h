@@ -1,5 +1,6 @@
 // What one player owns at one moment: currencies, counted items, and timed items that run out.
 // Making it settles the account first: due lives arrive and expired items go. It lives inside one transaction.
+// A stored count that is no int is damage, which every call that reads it refuses with an SQLite::Exception.
 #pragma once
 
 #include "platform/backend/local/Title.h"
