@@ -99,6 +99,9 @@ TEST_F(DeviceTest, TheDataFolderServesOneGameAndIsFreedByAKill) {
     const DataFolderLock lock(data);
     EXPECT_THAT([&] { DataFolderLock second(data); }, ThrowsMessage<FileError>(HasSubstr("already running")));
     EXPECT_THAT([&] { DataFolderLock inFile(data / "lock/x"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write")));
+    create_directories(data / "other/lock");
+    EXPECT_THAT([&] { DataFolderLock aside(data / "other"); },
+                ThrowsMessage<FileError>(HasSubstr((data / "other/lock").string())));
 }
 
 TEST_F(DeviceTest, DatesAreReadWithOrWithoutFractionAndZone) {
