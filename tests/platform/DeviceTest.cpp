@@ -40,7 +40,7 @@ TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
     EXPECT_EQ(ListFiles(data / "records/damaged").size(), 2);
 
     std::filesystem::remove(data / "records/Good.unfinished");
-    std::filesystem::create_symlink("/dev/full", data / "records/Good.unfinished");
+    create_directory(data / "records/Good.unfinished");
     EXPECT_THROW(WriteFileAtomically(data / "records/Good", "new"), FileError);
     EXPECT_EQ(ReadFile(data / "records/Good"), "old");
 }

@@ -16,11 +16,28 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Nothing when there is no such file. Like everything here, it throws a FileError when the disk refuses.
+// A file or folder that the permissions keep from the game. It is not damaged, and nothing may be done in its place.
+struct AccessDenied : FileError {
+    using FileError::FileError;
+};
+
+// Nothing when there is no such file. Like everything here, it throws a FileError when the disk refuses, and an
+// AccessDenied when the permissions do.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Makes the folder if need be. When it throws, the file is as it was.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// Whether there is something by that name, a link included. Throws an AccessDenied when nobody may know.
+bool IsThere(const std::filesystem::path& file);
+
+// A spare copy needs no wait for the disk: while the file that it stands in for is sound, it costs nothing to lose.
+enum class Flush { Wait, Skip };
+
+// Makes the folder if need be. When it throws, the file is as it was. Whatever stood in the way of the temporary
+// file, a link included, is replaced rather than written through.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::Wait);
+
+// Makes the folder if need be. Throws when something else has its name, a link to a folder elsewhere included, so
+// that nothing written there leaves the data folder.
+void MakeOwnFolder(const std::filesystem::path& folder);
 
 // A file that is not there is no error.
 void RemoveFile(const std::filesystem::path& file);

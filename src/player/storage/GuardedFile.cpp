@@ -4,8 +4,6 @@
 #include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 
-#include <fstream>
-
 namespace dishwave::player {
 
 namespace {
@@ -40,11 +38,13 @@ std::optional<std::string> GuardedFile::Read(const Check& check) const {
         auto text = ReadChecked(file, check);
         if (text) {
             WriteSpare(*text);
-        } else if (std::filesystem::exists(spare)) {
+        } else if (IsThere(spare)) {
             // The game itself removes the twin first.
             return Restore("it is missing", check);
         }
         return text;
+    } catch (const AccessDenied&) {
+        throw;
     } catch (const std::exception& damage) {
         return Restore(damage.what(), check);
     }
@@ -67,7 +67,13 @@ bool GuardedFile::Remove() const {
 
 std::optional<std::string> GuardedFile::Restore(const std::string& damage, const Check& check) const {
     std::optional<std::string> text;
-    Attempt([&] { text = ReadChecked(spare, check); });
+    try {
+        text = ReadChecked(spare, check);
+    } catch (const AccessDenied&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
     // A file that is missing has nothing to set aside, and saying that it cannot be would be a false alarm.
     if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
         Attempt([&] { SetAside(file, damage); });
@@ -81,16 +87,22 @@ std::optional<std::string> GuardedFile::Restore(const std::string& damage, const
     return text;
 }
 
-// Nobody waits for the disk here: a twin that is missing or cut short costs nothing while the file is sound.
+// A twin that is missing costs nothing while the file is sound, so its trouble is only a warning.
 void GuardedFile::WriteSpare(const std::string& text) const {
-    std::error_code ignored;
-    std::filesystem::create_directory(spare.parent_path(), ignored);
-    std::ofstream(spare, std::ios::binary) << text;
+    try {
+        MakeOwnFolder(spare.parent_path());
+        WriteFileAtomically(spare, text, Flush::Skip);
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+    }
 }
 
 void GuardedFile::RemoveSpare() const {
     std::error_code ignored;
-    std::filesystem::remove(spare, ignored);
+    // Whatever a folder elsewhere holds under that name is not the game's to remove.
+    if (std::filesystem::symlink_status(spare.parent_path(), ignored).type() == std::filesystem::file_type::directory) {
+        std::filesystem::remove(spare, ignored);
+    }
 }
 
 } // namespace dishwave::player
