@@ -69,6 +69,10 @@ TEST_F(DeviceTest, TheDeviceIdOutlivesDamageToEitherCopy) {
         WriteFileAtomically(data / copy, "");
         EXPECT_EQ(DeviceId(folders).Value(), id);
     }
+    std::filesystem::remove(data / "device-id.spare");
+    create_directory(data / "device-id.spare");
+    EXPECT_EQ(DeviceId(folders).Value(), id);
+    EXPECT_EQ(ReadFile(data / "device-id.spare"), id);
     EXPECT_NE(DeviceId({.data = data / "other"}).Value(), id);
 }
 

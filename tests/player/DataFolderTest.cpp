@@ -1,7 +1,9 @@
-// The data folder as a new player's machine may leave it: links planted in it, and files that the player may not
-// read.
+// The data folder as a new player's machine may leave it: links planted in it, files that the player may not read,
+// files far too large, and copies that are damaged both.
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
+#include "platform/device/LossNote.h"
+#include "platform/log/Log.h"
 #include "platform/telemetry/TelemetryFile.h"
 #include "player/profile/PendingRecords.h"
 #include "player/storage/GuardedFile.h"
@@ -124,6 +126,40 @@ TEST_F(DataFolderTest, AFileThatMayNotBeReadStopsTheStartAndNothingIsDeleted) {
         fs::permissions(data / locked, fs::perms::owner_all);
         EXPECT_EQ(Contents(data), before);
     }
+}
+
+TEST_F(DataFolderTest, AFileFarLargerThanTheGameWritesIsSetAsideAndNeverEchoed) {
+    log.Expect(ExpectedErrors::damagedFiles);
+    LocalData(folders).SaveCachedInventoryItems(fiveCoins);
+    nlohmann::json huge = nlohmann::json::parse(ledgerText);
+    huge["unknown"] = std::string(GuardedFile::largestSize, 'x');
+    WriteFileAtomically(data / ledgerFile, huge.dump());
+    const std::string size = std::to_string(huge.dump().size());
+
+    const LocalData restored(folders);
+    EXPECT_EQ(restored.GetCachedInventoryItems(), fiveCoins);
+    EXPECT_TRUE(log.Has((data / ledgerFile).string() + " is damaged"));
+    EXPECT_TRUE(log.Has(size + " bytes"));
+    EXPECT_TRUE(fs::exists(data / "damaged" / ledgerFile));
+
+    // A large file that is still sound is taken, but only its beginning goes into the log.
+    huge["unknown"] = std::string(GuardedFile::largestSize / 2, 'x');
+    WriteFileAtomically(data / ledgerFile, huge.dump());
+    std::size_t longest = 0;
+    const Subscription measuring = Log::Written().Subscribe(
+        [&](Log::Level, const std::string& line) { longest = std::max(longest, line.size()); });
+    EXPECT_EQ(LocalData(folders).GetCachedInventoryItems(), fiveCoins);
+    EXPECT_LT(longest, 10'000);
+}
+
+TEST_F(DataFolderTest, TheErrorOfASpareCopyThatIsDamagedTooNamesIt) {
+    log.Expect(ExpectedErrors::damagedFiles);
+    WriteFileAtomically(data / "userProfile/GenericData", "[");
+    WriteFileAtomically(data / "spare/GenericData", "{");
+    LocalData localData(folders);
+    const PendingRecords records(folders, localData);
+    EXPECT_TRUE(log.Has((data / "spare/GenericData").string() + " is damaged too: line 1"));
+    EXPECT_TRUE(LossNote::IsLeft(data));
 }
 
 } // namespace

@@ -178,6 +178,24 @@ fs::path SetAside(const fs::path& file, std::string_view reason) {
     return place;
 }
 
+std::optional<std::string> ReadOrSetAside(const fs::path& file, const std::function<bool(const std::string&)>& isSound,
+                                          std::string_view complaint) {
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(file);
+    } catch (const AccessDenied&) {
+        throw;
+    } catch (const FileError& error) {
+        SetAside(file, error.what());
+        return std::nullopt;
+    }
+    if (text && !isSound(*text)) {
+        SetAside(file, complaint);
+        text.reset();
+    }
+    return text;
+}
+
 void SkipDiskFlushes() {
     areFlushesSkipped = true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,12 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 
 // Moves a file that makes no sense into the folder "damaged" beside it, logs the reason, and returns the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view reason);
+
+// The bytes of a small file that the game can make again or restore. A file that cannot be read for damage, a folder
+// in its place included, or whose bytes are not sound, is set aside with `complaint`, and reads as none.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file,
+                                          const std::function<bool(const std::string&)>& isSound,
+                                          std::string_view complaint);
 
 // For headless runs, which write hours of play in seconds: from now on this process does not wait for the disk.
 // Its writes stay atomic and outlive a crash, but not a power cut.

@@ -21,6 +21,11 @@ bool Attempt(const std::function<void()>& action) {
 }
 
 std::optional<std::string> ReadChecked(const std::filesystem::path& file, const GuardedFile::Check& check) {
+    // Read whole, such a file would only fill the memory and the log.
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(file, unknown); !unknown && size > GuardedFile::largestSize) {
+        throw std::length_error(fmt::format("it holds {} bytes, far more than the game ever writes", size));
+    }
     auto text = ReadFile(file);
     if (text) {
         check(*text);
@@ -71,8 +76,10 @@ std::optional<std::string> GuardedFile::Restore(const std::string& damage, const
         text = ReadChecked(spare, check);
     } catch (const AccessDenied&) {
         throw;
-    } catch (const std::exception& error) {
+    } catch (const FileError& error) {
         Log::Error("{}", error.what());
+    } catch (const std::exception& damage) {
+        Log::Error("{} is damaged too: {}", spare.string(), damage.what());
     }
     // A file that is missing has nothing to set aside, and saying that it cannot be would be a false alarm.
     if (std::error_code ignored; std::filesystem::exists(file, ignored)) {

@@ -15,6 +15,9 @@ public:
     // Throws for a text that makes no sense.
     using Check = std::function<void(const std::string&)>;
 
+    // Far more than the game ever writes in one file: a larger one is damage.
+    static constexpr std::size_t largestSize = std::size_t{4} << 20;
+
     GuardedFile(const std::filesystem::path& dataFolder, const std::filesystem::path& name);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return file; }
