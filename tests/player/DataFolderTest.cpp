@@ -3,6 +3,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/Folders.h"
 #include "platform/device/LossNote.h"
+#include "platform/device/Preferences.h"
 #include "platform/log/Log.h"
 #include "platform/telemetry/TelemetryFile.h"
 #include "player/profile/PendingRecords.h"
@@ -93,9 +94,10 @@ TEST_F(DataFolderTest, NoWriteFollowsALinkOutOfTheDataFolder) {
 // Permissions do not stop root, so whatever runs the test, the game runs in a child process as somebody else.
 TEST_F(DataFolderTest, AFileThatMayNotBeReadStopsTheStartAndNothingIsDeleted) {
     constexpr uid_t nobody = 65534;
-    for (const auto* locked : {"spare", "userProfile"}) {
+    for (const auto* locked : {"preferences.json", "spare", "userProfile"}) {
         SCOPED_TRACE(locked);
         fs::remove_all(data);
+        WriteFileAtomically(data / "preferences.json", R"({"PolicyVersion":1})");
         LocalData(folders).SaveCachedInventoryItems(fiveCoins);
         WriteFileAtomically(data / "userProfile/GenericData", R"({"levelsCompleted":3})");
         WriteFileAtomically(data / "spare/GenericData", R"({"levelsCompleted":3})");
@@ -112,6 +114,7 @@ TEST_F(DataFolderTest, AFileThatMayNotBeReadStopsTheStartAndNothingIsDeleted) {
                 _exit(2);
             }
             try {
+                const Preferences preferences(folders);
                 LocalData localData(folders);
                 const PendingRecords records(folders, localData);
                 _exit(1);
@@ -121,7 +124,7 @@ TEST_F(DataFolderTest, AFileThatMayNotBeReadStopsTheStartAndNothingIsDeleted) {
             }
         };
         EXPECT_EXIT(start(), testing::ExitedWithCode(0),
-                    "Cannot read " + (data / locked).string() + "/[A-Za-z.]+: Permission denied");
+                    "Cannot read " + (data / locked).string() + "[/A-Za-z.]*: Permission denied");
 
         fs::permissions(data / locked, fs::perms::owner_all);
         EXPECT_EQ(Contents(data), before);
