@@ -181,6 +181,36 @@ TEST_F(Store, ARefusedOrUnreadableReceiptIsGivenUpOnceAndTheBundleSellsAgain) {
     }
 }
 
+TEST_F(Store, APaidPurchaseOutlivesADamagedTillKey) {
+    ExpectError(" is damaged and was set aside as ");
+    ExpectError("A receipt cannot be checked without the till's key");
+    PayInVain(BackendFault::Fail);
+    game->Tap("okButton");
+    const std::filesystem::path till = game->DataFolder() / "till";
+    const std::string key = ReadFile(till / "key").value();
+
+    // With no sound copy of the key, the receipt cannot be checked, which does not make it false.
+    std::filesystem::remove(till / "key");
+    std::filesystem::create_directory(till / "key");
+    WriteFileAtomically(till / "key.spare", "garbage");
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        game->Wait(2s);
+        EXPECT_TRUE(log.Has((till / "key").string() + " is damaged"));
+        EXPECT_EQ(Count(Coin), 10);
+        EXPECT_THAT(Unfinished(), SizeIs(1));
+    }
+
+    // One sound copy is enough.
+    WriteFileAtomically(till / "key", "");
+    WriteFileAtomically(till / "key.spare", key);
+    Restart();
+    game->Until("PurchaseSuccessfulPopup");
+    EXPECT_EQ(Count(Coin), 710);
+    EXPECT_THAT(Unfinished(), IsEmpty());
+    EXPECT_EQ(ReadFile(till / "key"), key);
+}
+
 TEST_F(Store, APurchaseIsKeptWhenTheLoginThatWouldValidateItIsTurnedDown) {
     EnterStore();
     // Neither call is carried out: the validation finds the tickets expired, and the login again is refused.

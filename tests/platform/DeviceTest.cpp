@@ -40,7 +40,7 @@ TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
     EXPECT_EQ(ListFiles(data / "records/damaged").size(), 2);
 
     std::filesystem::remove(data / "records/Good.unfinished");
-    std::filesystem::create_symlink("/dev/full", data / "records/Good.unfinished");
+    create_directory(data / "records/Good.unfinished");
     EXPECT_THROW(WriteFileAtomically(data / "records/Good", "new"), FileError);
     EXPECT_EQ(ReadFile(data / "records/Good"), "old");
 }
@@ -69,6 +69,10 @@ TEST_F(DeviceTest, TheDeviceIdOutlivesDamageToEitherCopy) {
         WriteFileAtomically(data / copy, "");
         EXPECT_EQ(DeviceId(folders).Value(), id);
     }
+    std::filesystem::remove(data / "device-id.spare");
+    create_directory(data / "device-id.spare");
+    EXPECT_EQ(DeviceId(folders).Value(), id);
+    EXPECT_EQ(ReadFile(data / "device-id.spare"), id);
     EXPECT_NE(DeviceId({.data = data / "other"}).Value(), id);
 }
 
@@ -99,6 +103,9 @@ TEST_F(DeviceTest, TheDataFolderServesOneGameAndIsFreedByAKill) {
     const DataFolderLock lock(data);
     EXPECT_THAT([&] { DataFolderLock second(data); }, ThrowsMessage<FileError>(HasSubstr("already running")));
     EXPECT_THAT([&] { DataFolderLock inFile(data / "lock/x"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write")));
+    create_directories(data / "other/lock");
+    EXPECT_THAT([&] { DataFolderLock aside(data / "other"); },
+                ThrowsMessage<FileError>(HasSubstr((data / "other/lock").string())));
 }
 
 TEST_F(DeviceTest, DatesAreReadWithOrWithoutFractionAndZone) {

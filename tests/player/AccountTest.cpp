@@ -55,6 +55,13 @@ TEST_F(AccountTest, TheLinkChoosesTheTitleOnlyWithLettersAndDigits) {
     EXPECT_EQ(Get<BackendClient>().TitleId(), "DISHWAVE");
 }
 
+TEST_F(AccountTest, TheLinkForgesNoLinesOfTheLog) {
+    Restart("dishwave://debugTools?a=1\n[E] injected\r\x1b[0m\\");
+    (void)Get<IDebugMode>().GetDebugModeArguments();
+    EXPECT_TRUE(log.Has(R"(Start deep link: dishwave://debugTools?a=1\n[E] injected\r\x1b[0m\\)"));
+    EXPECT_FALSE(log.Has("\n[E] injected"));
+}
+
 TEST_F(AccountTest, TheTesterMarkTravelsWithTheAccountAndSilencesAttribution) {
     Load();
     EXPECT_FALSE(Profile().IsTestUser());

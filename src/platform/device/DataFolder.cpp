@@ -42,11 +42,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw Unwritable(folder, error.message());
     }
     // Closed on exec, or a browser that the game opened would hold the lock after the game has ended.
-    if (access(folder.c_str(), W_OK) == 0) {
-        descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    }
-    if (descriptor < 0) {
+    if (access(folder.c_str(), W_OK) != 0) {
         throw Unwritable(folder, std::strerror(errno));
+    }
+    const std::filesystem::path lock = folder / "lock";
+    descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        throw Unwritable(folder, fmt::format("cannot open {}: {}", lock.string(), std::strerror(errno)));
     }
     // A file system without locks is no reason not to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -8,17 +8,18 @@
 namespace dishwave::inline platform {
 namespace {
 
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+bool IsId(const std::string& text) {
+    const std::string id = FirstLine(text);
+    return id.size() == secureTokenLength && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 std::optional<std::string> ReadId(const std::filesystem::path& file) {
-    const auto text = ReadFile(file);
-    if (!text) {
-        return std::nullopt;
-    }
-    std::string id = text->substr(0, text->find('\n'));
-    if (id.size() != secureTokenLength || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
-        SetAside(file, "it holds no device id");
-        return std::nullopt;
-    }
-    return id;
+    const auto text = ReadOrSetAside(file, IsId, "it holds no device id");
+    return text ? std::optional(FirstLine(*text)) : std::nullopt;
 }
 
 } // namespace
@@ -26,7 +27,7 @@ std::optional<std::string> ReadId(const std::filesystem::path& file) {
 DeviceId::DeviceId(const Folders& folders) {
     const std::filesystem::path file = folders.data / "device-id";
     const std::filesystem::path spareFile = folders.data / "device-id.spare";
-    const bool hadId = ReadFile(file) || ReadFile(spareFile);
+    const bool hadId = IsThere(file) || IsThere(spareFile);
     const auto id = ReadId(file);
     const auto spare = ReadId(spareFile);
     if (hadId && !id && !spare) {

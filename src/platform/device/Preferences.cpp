@@ -22,6 +22,9 @@ T ValueOr(const Values& values, const std::string& key, const T& fallback) {
 Preferences::Preferences(const Folders& folders) : file(folders.data / "preferences.json") {
     try {
         Load();
+    } catch (const AccessDenied&) {
+        // Not damage: starting empty would overwrite them with the first change.
+        throw;
     } catch (const FileError& error) {
         Log::Error("The preferences start empty. {}", error.what());
     }

@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 
 namespace dishwave::inline platform::Log {
@@ -46,6 +47,41 @@ std::string Describe(const std::exception_ptr& failure) {
     } catch (...) {
         return "it was cancelled or gave no reason";
     }
+}
+
+std::string Quoted(std::string_view text, std::size_t longest) {
+    std::size_t cut = std::min(text.size(), longest);
+    // Not in the middle of a character.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    std::string quoted;
+    for (const char letter : text.substr(0, cut)) {
+        switch (letter) {
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(letter) < ' ' || letter == '\x7f') {
+                quoted += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
+            } else {
+                quoted += letter;
+            }
+        }
+    }
+    if (cut < text.size()) {
+        quoted += fmt::format("... ({} bytes more)", text.size() - cut);
+    }
+    return quoted;
 }
 
 } // namespace dishwave::inline platform::Log

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace dishwave::inline platform::Log {
 
@@ -25,6 +26,10 @@ void SetConsoleLevel(Level level);
 
 // What a caught failure has to say for itself.
 std::string Describe(const std::exception_ptr& failure);
+
+// Text from outside as it goes into the log: control characters escaped, so that it forges no lines of its own, and
+// cut to its first `longest` bytes.
+std::string Quoted(std::string_view text, std::size_t longest = 4096);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> text, Args&&... args) {

@@ -5,7 +5,10 @@
 #include "platform/device/JsonReader.h"
 #include "platform/log/Log.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dishwave::inline platform {
 namespace {
@@ -50,8 +53,15 @@ void TelemetryFile::Append(const std::string& line) {
 
 void TelemetryFile::Open() {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    file.reset(std::fopen(path.c_str(), "a+e"));
+    // A link in the file's place is refused: the lines must not be written elsewhere.
+    constexpr mode_t asFopenMakesIt = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const int descriptor = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, asFopenMakesIt);
+    if (descriptor < 0) {
+        ThrowLastError();
+    }
+    file.reset(fdopen(descriptor, "a+"));
     if (!file) {
+        close(descriptor);
         ThrowLastError();
     }
     size = std::filesystem::file_size(path);

@@ -15,7 +15,7 @@ constexpr auto wasStartedFromDebugLinkPrefsKey = "WasStartedFromDebugLink";
 } // namespace
 
 std::map<std::string, std::string> DebugMode::GetDebugModeArguments() const {
-    Log::Info("Start deep link: {}", deepLink);
+    Log::Info("Start deep link: {}", Log::Quoted(deepLink));
     const std::string prefix = std::string(debugModeLinkBase) + '?';
     if (!deepLink.starts_with(prefix)) {
         return {};

@@ -4,8 +4,6 @@
 #include "platform/device/LossNote.h"
 #include "platform/log/Log.h"
 
-#include <fstream>
-
 namespace dishwave::player {
 
 namespace {
@@ -23,6 +21,11 @@ bool Attempt(const std::function<void()>& action) {
 }
 
 std::optional<std::string> ReadChecked(const std::filesystem::path& file, const GuardedFile::Check& check) {
+    // Read whole, such a file would only fill the memory and the log.
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(file, unknown); !unknown && size > GuardedFile::largestSize) {
+        throw std::length_error(fmt::format("it holds {} bytes, far more than the game ever writes", size));
+    }
     auto text = ReadFile(file);
     if (text) {
         check(*text);
@@ -40,11 +43,13 @@ std::optional<std::string> GuardedFile::Read(const Check& check) const {
         auto text = ReadChecked(file, check);
         if (text) {
             WriteSpare(*text);
-        } else if (std::filesystem::exists(spare)) {
+        } else if (IsThere(spare)) {
             // The game itself removes the twin first.
             return Restore("it is missing", check);
         }
         return text;
+    } catch (const AccessDenied&) {
+        throw;
     } catch (const std::exception& damage) {
         return Restore(damage.what(), check);
     }
@@ -67,7 +72,15 @@ bool GuardedFile::Remove() const {
 
 std::optional<std::string> GuardedFile::Restore(const std::string& damage, const Check& check) const {
     std::optional<std::string> text;
-    Attempt([&] { text = ReadChecked(spare, check); });
+    try {
+        text = ReadChecked(spare, check);
+    } catch (const AccessDenied&) {
+        throw;
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    } catch (const std::exception& damage) {
+        Log::Error("{} is damaged too: {}", spare.string(), damage.what());
+    }
     // A file that is missing has nothing to set aside, and saying that it cannot be would be a false alarm.
     if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
         Attempt([&] { SetAside(file, damage); });
@@ -81,16 +94,22 @@ std::optional<std::string> GuardedFile::Restore(const std::string& damage, const
     return text;
 }
 
-// Nobody waits for the disk here: a twin that is missing or cut short costs nothing while the file is sound.
+// A twin that is missing costs nothing while the file is sound, so its trouble is only a warning.
 void GuardedFile::WriteSpare(const std::string& text) const {
-    std::error_code ignored;
-    std::filesystem::create_directory(spare.parent_path(), ignored);
-    std::ofstream(spare, std::ios::binary) << text;
+    try {
+        MakeOwnFolder(spare.parent_path());
+        WriteFileAtomically(spare, text, Flush::Skip);
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+    }
 }
 
 void GuardedFile::RemoveSpare() const {
     std::error_code ignored;
-    std::filesystem::remove(spare, ignored);
+    // Whatever a folder elsewhere holds under that name is not the game's to remove.
+    if (std::filesystem::symlink_status(spare.parent_path(), ignored).type() == std::filesystem::file_type::directory) {
+        std::filesystem::remove(spare, ignored);
+    }
 }
 
 } // namespace dishwave::player

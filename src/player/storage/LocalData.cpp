@@ -6,7 +6,7 @@ namespace dishwave::player {
 
 LocalData::LocalData(const Folders& folders) : file(folders.data, "CachedInventory.json") {
     if (const auto text = file.Read(FromText<Ledger>)) {
-        Log::Info("#Inventory# loaded inventory cache from {}:\n{}", file.Path().string(), *text);
+        Log::Info("#Inventory# loaded inventory cache from {}:\n{}", file.Path().string(), Log::Quoted(*text));
         ledger = FromText<Ledger>(*text);
     }
 }

@@ -4,7 +4,9 @@
 #include "platform/backend/local/BackendDatabase.h"
 #include "platform/backend/local/Holdings.h"
 #include "platform/backend/local/LocalBackend.h"
+#include "platform/device/Files.h"
 #include "platform/device/JsonReader.h"
+#include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +60,15 @@ LocalBackend::Json LocalBackend::GetCatalogItems(const Call& call) {
 
 LocalBackend::Json LocalBackend::ValidateGooglePlayPurchase(const Call& call) {
     const std::string receiptJson = call.body["ReceiptJson"].Text();
-    if (!tillKey.IsSignatureOf(receiptJson, call.body["Signature"].Text())) {
+    bool isSigned = false;
+    try {
+        isSigned = tillKey.IsSignatureOf(receiptJson, call.body["Signature"].Text());
+    } catch (const FileError& error) {
+        // Without its key the backend cannot judge a receipt, which does not make the receipt false.
+        Log::Error("{}", error.what());
+        throw BackendError{BackendErrorCode::ServiceUnavailable, error.what()};
+    }
+    if (!isSigned) {
         throw BackendError{BackendErrorCode::InvalidReceipt, "The receipt does not match its signature."};
     }
     const JsonReader receipt = JsonReader::Parse(receiptJson);
