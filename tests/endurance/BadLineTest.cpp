@@ -14,7 +14,7 @@ using namespace navigation;
 
 class BadLine : public SeededEndurance {
 protected:
-    BadLine() { ExpectErrors(ExpectedErrors::badLine); }
+    BadLine() { TolerateErrors(ExpectedErrors::badLine); }
 
     // Fails the test when the curtain or the spinner stays for longer than a run of time-outs explains.
     void WatchCovers() {
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Seed, FaultyCampaign, Seeds(1, 4));
 class MalformedAnswers : public BadLine {
 protected:
     // A store item whose data is spoilt is shown without it.
-    MalformedAnswers() { ExpectError("In the custom data of a store item"); }
+    MalformedAnswers() { TolerateErrors({"In the custom data of a store item, "}); }
 
     std::string Spoil(const std::string& body) {
         constexpr float notJsonShare = 0.2F;
@@ -146,7 +146,7 @@ protected:
 
     BusyFunction() {
         options.seed = 33;
-        ExpectErrors(ExpectedErrors::badLine);
+        TolerateErrors(ExpectedErrors::badLine);
     }
 
     // Spoils the function's answers while `isBusy`, in every run from now on.

@@ -19,8 +19,8 @@ class DamagedFiles : public Endurance {
 protected:
     // The files of a game that died with something on its way everywhere: in the ledger, the profile and the till.
     void SetUp() override {
-        ExpectErrors(ExpectedErrors::damagedFiles);
-        ExpectErrors(ExpectedErrors::badLine);
+        TolerateErrors(ExpectedErrors::damagedFiles);
+        TolerateErrors(ExpectedErrors::badLine);
         StartAs({.levelOrder = won, .items = {{catalogue::KnownItems::Coin, 900}}});
         books.Open(Owned());
         Restart();

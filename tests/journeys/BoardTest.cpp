@@ -574,7 +574,7 @@ TEST_F(Board, ALevelDoesNotStartWhileTheWindowIsMinimised) {
 }
 
 TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
-    ExpectErrors(ExpectedErrors::badLine);
+    TolerateErrors(ExpectedErrors::badLine);
     Prepare();
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Enter();

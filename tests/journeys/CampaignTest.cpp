@@ -75,7 +75,7 @@ TEST_F(Campaign, ALevelLostWithTheLastLifeIsTriedAgainWhenALifeIsBack) {
 }
 
 TEST_F(Campaign, GoesOnFromAnOpenStoreWithNoLivesOnABadLine) {
-    ExpectErrors(ExpectedErrors::badLine);
+    TolerateErrors(ExpectedErrors::badLine);
     StartAs({.levelOrder = 4, .items = {{KnownItems::Life, 0}}});
     Open(navigation::NavigationRoutes::StorePopup);
     Line().InjectAtRandom(1, 0.4);

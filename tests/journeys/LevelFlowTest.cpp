@@ -165,7 +165,7 @@ TEST_F(LevelFlow, ABoosterThatCannotBePaidLeadsToTheStoreAndBack) {
 }
 
 TEST_F(LevelFlow, ABoosterPopupThatCannotShowItsLotsGoesAndSaysWhy) {
-    ExpectError("cannot sell the booster of its parameter ItemId");
+    ExpectError("Popups/PurchaseBoosterPopup/PurchaseBoosterPopup cannot sell the booster of its parameter ItemId: *");
     StartAs({.items = {{Coin, 1000}}});
     for (const char* booster : {BoosterWild, "booster/preLevel/nothing"}) {
         Open(NavigationRoutes::PurchaseBoosterPopup,
@@ -246,7 +246,7 @@ TEST_F(LevelFlow, UnlimitedLivesStartALevelWhoseHintsFlyToTheirWidgets) {
 }
 
 TEST_F(LevelFlow, AWinMovesOnAndPaysOnceThoughTheSyncFails) {
-    ExpectErrors(ExpectedErrors::badLine);
+    TolerateErrors(ExpectedErrors::badLine);
     // Its visitor pays for a win at the first try.
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     const SeveralItem promised = player::FindMission(Profile().GetWorldProgression(), "13").reward;

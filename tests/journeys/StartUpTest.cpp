@@ -114,7 +114,7 @@ TEST_F(StartUp, CachedRewardsArePaidOnceAndShownInTheLobby) {
 }
 
 TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
-    ExpectErrors(ExpectedErrors::badLine);
+    TolerateErrors(ExpectedErrors::badLine);
     LaunchAs({});
     SetNetwork(false);
     game->Until("ConnectionErrorPopup");
@@ -133,7 +133,7 @@ TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
 }
 
 TEST_F(StartUp, AStallAfterTheLoginIsExplainedAndEndsByItself) {
-    ExpectErrors(ExpectedErrors::badLine);
+    TolerateErrors(ExpectedErrors::badLine);
     LaunchAs({});
     Line().Inject("GetUserData", BackendFault::Fail, 100);
     game->Until("ErrorPopup");

@@ -91,7 +91,7 @@ TEST_F(Upgrades, AutoUpgradeBuysTheCheapestLevelsAndThenOffersToPlay) {
 }
 
 TEST_F(Upgrades, APaymentThatCannotBeSavedBuysNothingAndBlocksNothing) {
-    ExpectErrors(ExpectedErrors::damagedFiles);
+    TolerateErrors(ExpectedErrors::damagedFiles);
     StartUpgrading(2);
     // A folder in the place of the ledger's temporary file.
     const auto obstacle = game->DataFolder() / "CachedInventory.json.unfinished";

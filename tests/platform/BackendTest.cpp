@@ -224,7 +224,7 @@ TEST_F(BackendTest, AnAnswerThatMakesNoSenseIsAnError) {
 }
 
 TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     const auto file = folders.data / "backend.db";
     StartAndLogIn();
     EXPECT_TRUE(Change({{"HA", 9}}));

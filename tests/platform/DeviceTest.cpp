@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     WriteFileAtomically(data / "records/Good", "old");
     WriteFileAtomically(data / "records/Good.unfinished", "half");
     for (const auto* content : {"first", "second"}) {
@@ -46,7 +46,7 @@ TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
 }
 
 TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     WriteFileAtomically(data / "preferences.json", R"({"Policy": [)");
     Preferences preferences(folders);
     EXPECT_TRUE(exists(data / "damaged/preferences.json"));
@@ -63,7 +63,7 @@ TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
 }
 
 TEST_F(DeviceTest, TheDeviceIdOutlivesDamageToEitherCopy) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     const std::string id = DeviceId(folders).Value();
     for (const auto* copy : {"device-id", "device-id.spare"}) {
         WriteFileAtomically(data / copy, "");

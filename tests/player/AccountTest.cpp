@@ -19,7 +19,7 @@ using AccountTest = PlayerTest;
 using AnalyticsTest = PlayerTest;
 
 TEST_F(AccountTest, LoginWaitsForConsentThenRetriesAndKeepsTheDeviceIdSecret) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     screen.hasConsented = false;
     Line().Inject("LoginWithCustomID", BackendFault::Fail, 3);
     int failures = 0;
@@ -71,7 +71,7 @@ TEST_F(AccountTest, TheTesterMarkTravelsWithTheAccountAndSilencesAttribution) {
 }
 
 TEST_F(AccountTest, TheClockIsTheBackendsAndTitleDataIsAskedForUntilItComes) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     const auto answering = Line().Answering.Subscribe([](const BackendRequest& request, HttpResponse& response) {
         if (request.Operation() == "GetTime" && response.IsSuccess()) {
             response.body = R"({"code":200,"status":"OK","data":{"Time":"2031-05-05T00:00:00Z"}})";

@@ -166,7 +166,7 @@ protected:
 };
 
 TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgainUntilItArrives) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     const SecondBatch& second = GetParam();
     const int coins = BackendCount("CO");
     Transact({{"CO", 100}});
@@ -253,7 +253,7 @@ TEST_F(HostedTitleTest, AnExpiredEntityTokenIsRenewedAndTheBatchSentAgain) {
 
 // The function fails for as long as it likes, having applied the first batch, while the rest of the service answers.
 TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunctionAnswers) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     const int coins = BackendCount("CO");
     std::atomic<bool> isDown = true;
     Spoil([&, calls = 0](const BackendRequest& request, const std::string&) mutable {

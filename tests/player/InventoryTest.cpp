@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(InventoryTest, ATransactionIsAllOrNothing) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     int updates = 0;
     const auto counting = Inventory().InventoryUpdated.Subscribe([&] { ++updates; });
     EXPECT_FALSE(Transact({{"HA", 5}, {"CO", -501}}));
@@ -38,8 +38,8 @@ TEST_F(InventoryTest, ATransactionIsAllOrNothing) {
 }
 
 TEST_F(InventoryTest, ALedgerCutOffAnywhereIsRestoredAndOneBeyondRepairIsSetAside) {
-    log.Expect(ExpectedErrors::damagedFiles);
-    log.Expect("is not valid JSON");
+    log.Tolerate(ExpectedErrors::damagedFiles);
+    log.Expect("line 1 is not valid JSON");
     Transact({{"CO", 7}});
     const std::string whole = Read(ledgerFile);
     for (std::size_t length = 0; length < whole.size(); length += 7) {
@@ -72,7 +72,7 @@ TEST_F(InventoryTest, ASyncMergesEntriesAndKeepsLivesWithinTheirMaximum) {
 }
 
 TEST_F(InventoryTest, AFailedSyncCountsEveryChangeOnceUntilTheBackendHasIt) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     int coins = startingCoins;
     for (const auto* operation : {"ExecuteFunction", "GetUserInventory"}) {
         for (const auto fault : {BackendFault::Fail, BackendFault::Stall, BackendFault::LoseAnswer}) {
@@ -90,7 +90,7 @@ TEST_F(InventoryTest, AFailedSyncCountsEveryChangeOnceUntilTheBackendHasIt) {
 }
 
 TEST_F(InventoryTest, LoadsAreJoinedAndOneThatFailsOfflineIsRetriedOnThePlayersWord) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     const auto other = Get<IInventoryDebug>().ForceLoadInventory();
     Reload();
     EXPECT_TRUE(other.IsDone());
@@ -107,7 +107,7 @@ TEST_F(InventoryTest, LoadsAreJoinedAndOneThatFailsOfflineIsRetriedOnThePlayersW
 }
 
 TEST_F(InventoryTest, TheFirstLoadGoesOnByItselfUntilItSucceeds) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     Launch();
     Line().Inject("GetUserInventory", BackendFault::Fail, 4);
     const auto early = Inventory().GetCount("CO");
@@ -123,7 +123,7 @@ TEST_F(InventoryTest, AClockSetBackByAYearDoesNotStopTheGame) {
 }
 
 TEST_F(InventoryTest, TimedItemsRunOutAndLivesArriveEvenIfTheirReloadFails) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     const std::string unlimited = catalogue::KnownItems::LifeUnlimited;
     Transact({{"LI", -2}, {unlimited, 10}});
     Sync();
@@ -145,7 +145,7 @@ TEST_F(InventoryTest, TimedItemsRunOutAndLivesArriveEvenIfTheirReloadFails) {
 }
 
 TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollows) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     Transact({{"LI", -5}});
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Sync();
@@ -155,7 +155,7 @@ TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollo
 }
 
 TEST_F(InventoryTest, CachedRewardsAreCreditedOnceWhereverTheClaimIsCutShort) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     constexpr auto rewardsFile = "userProfile/CachedRewards";
     Profile().SetCachedRewards({{{"CO", 100}}});
     SetWritable(ledgerFile, false);

@@ -122,8 +122,8 @@ private:
 };
 
 TEST_P(NothingIsLostTest, TheBackendEndsWithExactlyWhatWasAccepted) {
-    log.Expect(ExpectedErrors::badLine);
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     constexpr int steps = 3000;
     Load();
     Line().InjectAtRandom(static_cast<std::uint64_t>(GetParam()));

@@ -44,7 +44,7 @@ TEST_F(ProfileTest, WritesGoUpTogetherAndOneMadeDuringAnUploadFollows) {
 }
 
 TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Tolerate(ExpectedErrors::badLine);
     Load();
     Profile().SetGenericData({1});
     Pass(2s);
@@ -60,7 +60,7 @@ TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
 }
 
 TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     Load();
     int levels = 0;
     for (const std::string damage :
@@ -79,7 +79,7 @@ TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
 }
 
 TEST_F(ProfileTest, ARecordWhoseFileCannotBeWrittenOutlivesAKillAndStillGoesUp) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Tolerate(ExpectedErrors::damagedFiles);
     Load();
     Profile().SetGenericData({1});
     SetWritable(genericFile, false);
