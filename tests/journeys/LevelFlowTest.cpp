@@ -6,7 +6,6 @@
 #include "gameplay/rules/state/GameStateModel.h"
 #include "gameplay/rules/state/LevelConfigModel.h"
 #include "player/interfaces/Missions.h"
-#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -246,7 +245,7 @@ TEST_F(LevelFlow, UnlimitedLivesStartALevelWhoseHintsFlyToTheirWidgets) {
 }
 
 TEST_F(LevelFlow, AWinMovesOnAndPaysOnceThoughTheSyncFails) {
-    TolerateErrors(ExpectedErrors::badLine);
+    ExpectError("Error while working with inventory: ServiceUnavailable (1123): The backend is busy.");
     // Its visitor pays for a win at the first try.
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     const SeveralItem promised = player::FindMission(Profile().GetWorldProgression(), "13").reward;

@@ -257,7 +257,8 @@ TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) 
 }
 
 TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {
-    ExpectError("Error while loading url: ");
+    ExpectErrors(
+        {"Error while loading url: asset:../../settings\n", "Error while loading url: file:///etc/hostname\n"});
     options.prepare = [](Container& root) {
         root.Resolve<LocalTransport>().Inject("GetStoreItems", BackendFault::Fail, 1000);
         Title& title = root.Resolve<LocalBackend>().GetTitle();

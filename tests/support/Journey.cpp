@@ -189,12 +189,4 @@ std::vector<Journey::Json> Journey::Telemetry(const std::string& service, const 
     return calls;
 }
 
-void Journey::SetNetwork(bool isOn, const std::vector<std::string>& provoked) {
-    // Until each test names what its cut provokes, a cut that names nothing tolerates what a bad line logs.
-    if (!isOn && provoked.empty()) {
-        TolerateErrors(driver::badLineErrors);
-    }
-    game->SetNetwork(isOn, provoked);
-}
-
 } // namespace dishwave::test

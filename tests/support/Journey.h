@@ -72,7 +72,7 @@ protected:
     // The line to the local backend, to spoil or to listen to. Every run has a new one.
     [[nodiscard]] LocalTransport& Line() { return game->Get<LocalTransport>(); }
     // Cut, the line must make the game log these errors before it is back; see `driver::Driver::SetNetwork`.
-    void SetNetwork(bool isOn, const std::vector<std::string>& provoked = {});
+    void SetNetwork(bool isOn, const std::vector<std::string>& provoked = {}) { game->SetNetwork(isOn, provoked); }
     // From now on, in this run and the later ones, an error that this pattern matches is part of the test, and one
     // must come before its end (see `LogWatch`).
     void ExpectError(const std::string& pattern) { log.Expect(pattern); }
