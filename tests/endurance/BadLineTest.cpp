@@ -5,7 +5,6 @@
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "services/common/NetworkLoadingIndicatorView.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -14,7 +13,8 @@ using namespace navigation;
 
 class BadLine : public SeededEndurance {
 protected:
-    BadLine() { TolerateErrors(ExpectedErrors::badLine); }
+    // The line fails at random.
+    BadLine() { TolerateErrors(driver::badLineErrors); }
 
     // Fails the test when the curtain or the spinner stays for longer than a run of time-outs explains.
     void WatchCovers() {
@@ -144,13 +144,19 @@ class BusyFunction : public Endurance {
 protected:
     enum class Fault { None, TurnedAway, RunnerTimesOut, Down };
 
-    BusyFunction() {
-        options.seed = 33;
-        TolerateErrors(ExpectedErrors::badLine);
-    }
+    BusyFunction() { options.seed = 33; }
 
     // Spoils the function's answers while `isBusy`, in every run from now on.
     void Rig(Fault fault) {
+        if (fault == Fault::TurnedAway) {
+            ExpectError("Error while working with inventory: ConcurrentEditError (1133): Too many edits.");
+        } else if (fault == Fault::RunnerTimesOut) {
+            ExpectError(
+                "Error while purchasing items.\nError: CloudScriptAzureFunctionsExecutionTimeLimitExceeded: The "
+                "function ran out of time.");
+        } else if (fault == Fault::Down) {
+            ExpectError("Error while working with inventory: ServiceUnavailable (1123): Down.");
+        }
         isBusy = true;
         options.prepare = [this, fault](Container& root) {
             Listen(root.Resolve<LocalTransport>().Intercepting,
