@@ -5,7 +5,6 @@
 #include "platform/backend/Envelope.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "services/common/NetworkLoadingIndicatorView.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -14,7 +13,8 @@ using namespace navigation;
 
 class BadLine : public SeededEndurance {
 protected:
-    BadLine() { ExpectErrors(ExpectedErrors::badLine); }
+    // The line fails at random.
+    BadLine() { TolerateErrors(driver::badLineErrors); }
 
     // Fails the test when the curtain or the spinner stays for longer than a run of time-outs explains.
     void WatchCovers() {
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Seed, FaultyCampaign, Seeds(1, 4));
 class MalformedAnswers : public BadLine {
 protected:
     // A store item whose data is spoilt is shown without it.
-    MalformedAnswers() { ExpectError("In the custom data of a store item"); }
+    MalformedAnswers() { TolerateErrors({"In the custom data of a store item, "}); }
 
     std::string Spoil(const std::string& body) {
         constexpr float notJsonShare = 0.2F;
@@ -144,13 +144,19 @@ class BusyFunction : public Endurance {
 protected:
     enum class Fault { None, TurnedAway, RunnerTimesOut, Down };
 
-    BusyFunction() {
-        options.seed = 33;
-        ExpectErrors(ExpectedErrors::badLine);
-    }
+    BusyFunction() { options.seed = 33; }
 
     // Spoils the function's answers while `isBusy`, in every run from now on.
     void Rig(Fault fault) {
+        if (fault == Fault::TurnedAway) {
+            ExpectError("Error while working with inventory: ConcurrentEditError (1133): Too many edits.");
+        } else if (fault == Fault::RunnerTimesOut) {
+            ExpectError(
+                "Error while purchasing items.\nError: CloudScriptAzureFunctionsExecutionTimeLimitExceeded: The "
+                "function ran out of time.");
+        } else if (fault == Fault::Down) {
+            ExpectError("Error while working with inventory: ServiceUnavailable (1123): Down.");
+        }
         isBusy = true;
         options.prepare = [this, fault](Container& root) {
             Listen(root.Resolve<LocalTransport>().Intercepting,

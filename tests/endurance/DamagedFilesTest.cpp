@@ -3,7 +3,6 @@
 #include "driver/Campaign.h"
 #include "navigation/interfaces/NavigationRoutes.h"
 #include "platform/device/Files.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -19,8 +18,6 @@ class DamagedFiles : public Endurance {
 protected:
     // The files of a game that died with something on its way everywhere: in the ledger, the profile and the till.
     void SetUp() override {
-        ExpectErrors(ExpectedErrors::damagedFiles);
-        ExpectErrors(ExpectedErrors::badLine);
         StartAs({.levelOrder = won, .items = {{catalogue::KnownItems::Coin, 900}}});
         books.Open(Owned());
         Restart();
@@ -86,9 +83,53 @@ protected:
     Random random{1};
 };
 
+std::string SetAside(const std::string& file, const std::string& reason) {
+    return fmt::format("*/data/{} is damaged and was set aside as *: {}", file, reason);
+}
+
+// What the game says of every file spoilt in that way, one after the other.
+std::vector<std::string> ErrorsOf(Damage damage) {
+    if (damage == Damage::Unwritable) {
+        return {SetAside("CachedInventory.json", "Cannot read */CachedInventory.json: Is a directory."),
+                SetAside("userProfile/SettingsData", "Cannot read */userProfile/SettingsData: Is a directory."),
+                "The preferences start empty. Cannot read */preferences.json: Is a directory.",
+                "The preferences are not saved. Cannot write */preferences.json: Is a directory.",
+                // The crash reports' file, and the store's pictures.
+                "Could not resolve all Firebase dependencies: ", "Error while loading url: asset:bundles/",
+                SetAside("device-id", "Cannot read */device-id: Is a directory."),
+                SetAside("device-id.spare", "Cannot read */device-id.spare: Is a directory."),
+                SetAside("till/key", "Cannot read */till/key: Is a directory."),
+                SetAside("till/key.spare", "Cannot read */till/key.spare: Is a directory.")};
+    }
+    std::vector<std::string> errors = {
+        SetAside("backend.db", damage == Damage::Truncated ? "it fails its integrity check"
+                               : damage == Damage::Noise   ? "file is not a database"
+                                                           : "it is empty"),
+        "The saved game was restored from its spare copy, as it was when the game last started or ended."};
+    if (damage == Damage::Removed) {
+        return errors;
+    }
+    for (const char* file :
+         {"CachedInventory.json", "preferences.json", "userProfile/SettingsData", "till/unfinished/*.json"}) {
+        errors.push_back(SetAside(file, "line * is not valid JSON"));
+    }
+    errors.push_back("The receipt of an unfinished purchase is damaged.");
+    for (const char* file : {"device-id", "device-id.spare"}) {
+        errors.push_back(SetAside(file, "it holds no device id"));
+    }
+    for (const char* file : {"till/key", "till/key.spare"}) {
+        errors.push_back(SetAside(file, "it is no key"));
+    }
+    if (damage != Damage::Emptied) {
+        errors.push_back(SetAside("backend.db-wal", "it belongs to a damaged database"));
+    }
+    return errors;
+}
+
 class EachFile : public DamagedFiles, public testing::WithParamInterface<Damage> {};
 
 TEST_P(EachFile, IsRecoveredOrExplained) {
+    ExpectErrors(ErrorsOf(GetParam()));
     std::map<Outcome, int> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sound.Path())) {
         const fs::path file = entry.path().lexically_relative(sound.Path());
@@ -108,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Damage, EachFile,
                                          Damage::Removed));
 
 TEST_F(DamagedFiles, ThePlayerIsToldOnceWhenTheSpareCopyIsGoneToo) {
+    ExpectErrors({SetAside("backend.db", "file is not a database"),
+                  SetAside("backend.db-wal", "it belongs to a damaged database"),
+                  SetAside("backend.db.spare", "it is no sound database either")});
+    ExpectErrors({SetAside("device-id", "it holds no device id"), SetAside("device-id.spare", "it holds no device id"),
+                  "The device id is damaged, and without it the account is out of reach.",
+                  "The saved game belongs to a device id that is lost; a new one is begun."});
+    ExpectErrors({SetAside("CachedInventory.json", "line * is not valid JSON"),
+                  "*/data/spare/CachedInventory.json is damaged too: line * is not valid JSON",
+                  "*/data/CachedInventory.json is lost, and so is its spare copy."});
     EXPECT_EQ(StartWith({"backend.db", "backend.db-wal", "backend.db.spare"}, Damage::Noise), Outcome::StartRefused);
     EXPECT_EQ(StartWith({"device-id", "device-id.spare"}, Damage::Noise), Outcome::LossReported);
     EXPECT_EQ(StartWith({"device-id", "device-id.spare"}, Damage::Removed), Outcome::LossReported);

@@ -9,7 +9,6 @@
 #include "gameplay/rules/scales/SpeedScaleModel.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "support/BoardJourney.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -660,7 +659,7 @@ TEST_F(Board, ALevelDoesNotStartWhileTheWindowIsMinimised) {
 }
 
 TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
-    ExpectErrors(ExpectedErrors::badLine);
+    ExpectError("Error while working with inventory: ServiceUnavailable (1123): The backend is busy.");
     Prepare();
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Enter();
@@ -671,7 +670,8 @@ TEST_F(Board, AFailedSyncDoesNotKeepTheLevelFromStarting) {
 }
 
 TEST_F(Board, AnOpeningThatFailsLeadsBackToTheLobbyWithNoLifeLost) {
-    ExpectError("The level could not be opened: ");
+    ExpectErrors({"The level could not be opened: A scene object was used after it was destroyed.",
+                  "The level could not be opened: The content has no \"speed/unknown\"."});
     Prepare();
     const auto expectWayBack = [&] {
         game->Until(NavigationRoutes::ErrorPopup.path);

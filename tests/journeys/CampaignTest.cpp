@@ -3,7 +3,6 @@
 #include "catalogue/interfaces/Worlds.h"
 #include "driver/Play.h"
 #include "driver/Script.h"
-#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -75,7 +74,8 @@ TEST_F(Campaign, ALevelLostWithTheLastLifeIsTriedAgainWhenALifeIsBack) {
 }
 
 TEST_F(Campaign, GoesOnFromAnOpenStoreWithNoLivesOnABadLine) {
-    ExpectErrors(ExpectedErrors::badLine);
+    // The line fails at random.
+    TolerateErrors(driver::badLineErrors);
     StartAs({.levelOrder = 4, .items = {{KnownItems::Life, 0}}});
     Open(navigation::NavigationRoutes::StorePopup);
     Line().InjectAtRandom(1, 0.4);

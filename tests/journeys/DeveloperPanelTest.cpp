@@ -51,7 +51,7 @@ TEST_F(DeveloperPanel, JumpsToALevelWinsItAndLosesTheNext) {
 }
 
 TEST_F(DeveloperPanel, RefusesAnUnusableLevelBeforeAnythingChanges) {
-    ExpectError("to jump to.");
+    ExpectError("There is no level \"*\" in \"world/grill\" to jump to.");
     StartAs({.levelOrder = 22, .items = {{Hammer, 7}}});
     const player::WorldProgression before = Profile().GetWorldProgression();
     for (const char* level : {"0", "21", "2b", ""}) {

@@ -7,7 +7,6 @@
 #include "gameplay/rules/state/GameStateModel.h"
 #include "gameplay/rules/state/LevelConfigModel.h"
 #include "player/interfaces/Missions.h"
-#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -166,7 +165,7 @@ TEST_F(LevelFlow, ABoosterThatCannotBePaidLeadsToTheStoreAndBack) {
 }
 
 TEST_F(LevelFlow, ABoosterPopupThatCannotShowItsLotsGoesAndSaysWhy) {
-    ExpectError("cannot sell the booster of its parameter ItemId");
+    ExpectError("Popups/PurchaseBoosterPopup/PurchaseBoosterPopup cannot sell the booster of its parameter ItemId: *");
     StartAs({.items = {{Coin, 1000}}});
     for (const char* booster : {BoosterWild, "booster/preLevel/nothing"}) {
         Open(NavigationRoutes::PurchaseBoosterPopup,
@@ -247,7 +246,7 @@ TEST_F(LevelFlow, UnlimitedLivesStartALevelWhoseHintsFlyToTheirWidgets) {
 }
 
 TEST_F(LevelFlow, AWinMovesOnAndPaysOnceThoughTheSyncFails) {
-    ExpectErrors(ExpectedErrors::badLine);
+    ExpectError("Error while working with inventory: ServiceUnavailable (1123): The backend is busy.");
     // Its visitor pays for a win at the first try.
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     const SeveralItem promised = player::FindMission(Profile().GetWorldProgression(), "13").reward;
@@ -314,9 +313,9 @@ TEST_F(LevelFlow, AKillDuringTheCheerKeepsTheWholeWin) {
 // still can, and the backend cannot keep anything either. A win is then held, and the player told, until it can be
 // written whole; a game that ends first has not won.
 TEST_F(LevelFlow, AWinThatCannotBeSavedIsKeptWholeOrNotAtAll) {
-    ExpectErrors(ExpectedErrors::damagedFiles);
-    ExpectErrors(ExpectedErrors::badLine);
-    ExpectError("The win cannot be saved");
+    ExpectErrors({"The win cannot be saved, and waits for room on the disk.",
+                  "Cannot write */CachedInventory.json: File exists.",
+                  "Error while working with user profile: The backend is busy."});
     OfferLevel({.levelOrder = 13, .items = {{Coin, 0}, {Hammer, 0}}});
     const std::vector<std::filesystem::path> obstacles = {
         game->DataFolder() / "CachedInventory.json.unfinished",

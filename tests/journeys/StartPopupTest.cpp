@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(StartPopup, WithoutItsBoostersThePopupStillPlaysAndClosesCleanly) {
-    ExpectError("The boosters could not be offered: ");
+    ExpectError("The boosters could not be offered: The count of booster/preLevel/x2_coins cannot be read.");
     options.prepare = [this](Container& root) {
         IInventory& real = root.Resolve<IInventory>();
         root.Unbind<IInventory>();

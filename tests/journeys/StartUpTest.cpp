@@ -1,7 +1,6 @@
 #include "catalogue/interfaces/GameSettings.h"
 #include "lobby/rewards/FlyRewardsAnimationHandler.h"
 #include "platform/device/Preferences.h"
-#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -114,9 +113,8 @@ TEST_F(StartUp, CachedRewardsArePaidOnceAndShownInTheLobby) {
 }
 
 TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
-    ExpectErrors(ExpectedErrors::badLine);
     LaunchAs({});
-    SetNetwork(false);
+    SetNetwork(false, {"Login error: The network is off.", "Will retry auth in * seconds"});
     game->Until("ConnectionErrorPopup");
     game->Wait(25s);
     EXPECT_EQ(TextOf("progressText"), "98%");
@@ -133,13 +131,13 @@ TEST_F(StartUp, OfflineItSaysSoAndGoesOnByItselfWhenTheNetworkIsBack) {
 }
 
 TEST_F(StartUp, AStallAfterTheLoginIsExplainedAndEndsByItself) {
-    ExpectErrors(ExpectedErrors::badLine);
+    ExpectError("Error while working with user profile: The backend is busy.");
     LaunchAs({});
     Line().Inject("GetUserData", BackendFault::Fail, 100);
     game->Until("ErrorPopup");
     game->Tap("okButton");
 
-    SetNetwork(false);
+    SetNetwork(false, {"Error while working with user profile: The network is off."});
     game->Until("ConnectionErrorPopup");
 
     Line().ClearFaults();

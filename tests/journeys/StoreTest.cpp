@@ -7,7 +7,6 @@
 #include "platform/device/Files.h"
 #include "player/interfaces/ILocalData.h"
 #include "support/BoardJourney.h"
-#include "support/ExpectedErrors.h"
 #include "support/TemporaryFolder.h"
 
 #include <httplib.h>
@@ -182,8 +181,9 @@ TEST_F(Store, ARefusedOrUnreadableReceiptIsGivenUpOnceAndTheBundleSellsAgain) {
 }
 
 TEST_F(Store, APaidPurchaseOutlivesADamagedTillKey) {
-    ExpectError(" is damaged and was set aside as ");
-    ExpectError("A receipt cannot be checked without the till's key");
+    ExpectError("*/till/key is damaged and was set aside as */till/damaged/key*: *");
+    ExpectError("*/till/key.spare is damaged and was set aside as */till/damaged/key.spare: it is no key");
+    ExpectError("A receipt cannot be checked without the till's key */till/key.");
     PayInVain(BackendFault::Fail);
     game->Tap("okButton");
     const std::filesystem::path till = game->DataFolder() / "till";
@@ -260,7 +260,7 @@ TEST_F(Store, APaidPurchaseOfABundleThatLeftTheStoreIsGrantedOnceTheCatalogueKno
 // The backend grants a purchase whole, so its goods show at once, also while a batch of changes that may or may not
 // have arrived keeps a new copy of the inventory away, and are not counted again once the batch has gone.
 TEST_F(Store, APurchaseShowsAtOnceWhileABatchIsInDoubtAndCountsOnce) {
-    ExpectErrors(ExpectedErrors::badLine);
+    ExpectError("Error while working with inventory: ServiceUnavailable (1123): The backend is busy.");
     bool isFunctionDown = true;
     options.prepare = [&isFunctionDown](Container& root) {
         if (isFunctionDown) {
@@ -331,7 +331,8 @@ TEST_F(Store, ATapWhileThePurchasesOfALastRunAreReplayedIsTakenOnceTheyAreDone) 
 }
 
 TEST_F(Store, TheGameStartsWithoutItAndItFillsInLater) {
-    ExpectError("Error while loading url: ");
+    ExpectErrors(
+        {"Error while loading url: asset:../../settings\n", "Error while loading url: file:///etc/hostname\n"});
     options.prepare = [](Container& root) {
         root.Resolve<LocalTransport>().Inject("GetStoreItems", BackendFault::Fail, 1000);
         Title& title = root.Resolve<LocalBackend>().GetTitle();

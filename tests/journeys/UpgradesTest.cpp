@@ -1,6 +1,5 @@
 #include "lobby/upgrades/WorldUpgradeModel.h"
 #include "lobby/world/WorldView.h"
-#include "support/ExpectedErrors.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -91,7 +90,7 @@ TEST_F(Upgrades, AutoUpgradeBuysTheCheapestLevelsAndThenOffersToPlay) {
 }
 
 TEST_F(Upgrades, APaymentThatCannotBeSavedBuysNothingAndBlocksNothing) {
-    ExpectErrors(ExpectedErrors::damagedFiles);
+    ExpectError("Cannot write */CachedInventory.json: *");
     StartUpgrading(2);
     // A folder in the place of the ledger's temporary file.
     const auto obstacle = game->DataFolder() / "CachedInventory.json.unfinished";

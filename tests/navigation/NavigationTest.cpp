@@ -53,7 +53,6 @@ public:
 class Windows : public testing::Test, public Listener {
 protected:
     Windows() {
-        log.AlsoExpect([this](std::string_view line) { return game.IsExpected(line); });
         BindRoute<SamplePresenter>(game.Root(), game.Root(), sample);
         Listen(navigation.OnOpenWindowHandler, [this](Route route) { journal += '+' + std::string(route.path); });
         Listen(navigation.OnCloseWindowHandler, [this](Route route) { journal += '-' + std::string(route.path); });
@@ -62,7 +61,7 @@ protected:
     }
 
     test::LogWatch log;
-    driver::Driver game{{.startsGame = false}};
+    driver::Driver game{{.startsGame = false, .expectedErrors = log.ExpectedErrors()}};
     INavigation& navigation = game.Get<INavigation>();
     std::string journal;
 
@@ -70,7 +69,7 @@ protected:
 };
 
 TEST_F(Windows, EveryWaiterGetsTheOneAnswerOfTheOneWindow) {
-    game.ExpectError("already was opened! New spawning skipped.");
+    log.Expect("[Popup] Sample already was opened! New spawning skipped.");
     const Task<bool> first = navigation.NavigateAndWaitForClose<bool>(sample);
     const Task<bool> second = navigation.NavigateAndWaitForClose<bool>(sample);
     EXPECT_TRUE(log.Has("[Popup] Sample already was opened! New spawning skipped."));
@@ -123,7 +122,7 @@ TEST_F(Windows, OneThatFailsWhileClosingStillLeavesTheScreen) {
     game.Finish(navigation.Navigate(sample, {.parameters = {{"failsToClose", true}}}));
     game.Wait(1s);
     Button(game.FindTappable("okButton")).Click();
-    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("[Popup] Sample failed while closing: The hinge is stuck."));
     EXPECT_THROW(game.Step(), driver::DriverError);
 
     game.Wait(1s);

@@ -10,7 +10,6 @@
 #include "platform/device/Network.h"
 #include "platform/di/Container.h"
 #include "platform/host/HeadlessHost.h"
-#include "support/ExpectedErrors.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -231,7 +230,12 @@ TEST_F(BackendTest, AnAnswerThatMakesNoSenseIsAnError) {
 }
 
 TEST_F(BackendTest, ADamagedDatabaseIsRestoredOrRefusedButNeverReset) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    for (const auto* reason : {"it is empty", "file is not a database", "database disk image is malformed"}) {
+        log.Expect(fmt::format("*/backend.db is damaged and was set aside as */damaged/backend.db*: {}", reason));
+    }
+    log.Expect("*/backend.db-wal is damaged and was set aside as */damaged/backend.db-wal: it belongs to a damaged "
+               "database");
+    log.Expect("The saved game was restored from its spare copy, as it was when the game last started or ended.");
     const auto file = folders.data / "backend.db";
     StartAndLogIn();
     EXPECT_TRUE(Change({{"HA", 9}}));

@@ -7,7 +7,6 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Settings.h"
 #include "platform/telemetry/CrashClient.h"
-#include "support/ExpectedErrors.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -29,7 +28,7 @@ protected:
 };
 
 TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("*/records/Bad is damaged and was set aside as */records/damaged/Bad*: it is a test");
     WriteFileAtomically(data / "records/Good", "old");
     WriteFileAtomically(data / "records/Good.unfinished", "half");
     for (const auto* content : {"first", "second"}) {
@@ -46,7 +45,9 @@ TEST_F(DeviceTest, NeitherLeftoversNorDamagedFilesPassForData) {
 }
 
 TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect(
+        "*/preferences.json is damaged and was set aside as */damaged/preferences.json: line 1 is not valid JSON");
+    log.Expect("The preferences are not saved. Cannot write */preferences.json: *");
     WriteFileAtomically(data / "preferences.json", R"({"Policy": [)");
     Preferences preferences(folders);
     EXPECT_TRUE(exists(data / "damaged/preferences.json"));
@@ -63,7 +64,10 @@ TEST_F(DeviceTest, PreferencesOutliveDamageAndAnUnwritableFile) {
 }
 
 TEST_F(DeviceTest, TheDeviceIdOutlivesDamageToEitherCopy) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("*/device-id is damaged and was set aside as */damaged/device-id: it holds no device id");
+    log.Expect("*/device-id.spare is damaged and was set aside as */damaged/device-id.spare: it holds no device id");
+    log.Expect("*/device-id.spare is damaged and was set aside as */damaged/device-id.spare.2: Cannot read "
+               "*/device-id.spare: Is a directory.");
     const std::string id = DeviceId(folders).Value();
     for (const auto* copy : {"device-id", "device-id.spare"}) {
         WriteFileAtomically(data / copy, "");

@@ -98,7 +98,7 @@ TEST(Drawings, WhatIsLoggedWhilePaintingIsHeardOnceOnThePaintersThread) {
         Log::Fault("A band was painted badly.");
     }};
     static_cast<void>(RasterItem::Paint(sketch, {4, 8}, {}, 8));
-    EXPECT_THAT(log.TakeErrors(), SizeIs(8));
+    EXPECT_THAT(log.TakeErrors(), testing::AllOf(SizeIs(8), testing::Each(std::string("A band was painted badly."))));
 }
 
 // Qt would hand the rows of a large fill to its thread pool and wait for them, which costs more than it saves at our

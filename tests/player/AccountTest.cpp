@@ -7,7 +7,6 @@
 #include "player/interfaces/IDebugMode.h"
 #include "player/interfaces/ITitleData.h"
 #include "player/interfaces/IUnbiasedTime.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -19,7 +18,8 @@ using AccountTest = PlayerTest;
 using AnalyticsTest = PlayerTest;
 
 TEST_F(AccountTest, LoginWaitsForConsentThenRetriesAndKeepsTheDeviceIdSecret) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Login error: The backend is busy.");
+    log.Expect("Will retry auth in * seconds");
     screen.hasConsented = false;
     Line().Inject("LoginWithCustomID", BackendFault::Fail, 3);
     int failures = 0;
@@ -46,7 +46,7 @@ TEST_F(AccountTest, LoginWaitsForConsentThenRetriesAndKeepsTheDeviceIdSecret) {
 }
 
 TEST_F(AccountTest, TheLinkChoosesTheTitleOnlyWithLettersAndDigits) {
-    log.Expect("The link's environment is ignored");
+    log.Expect("The link's environment is ignored: it may hold only letters and digits.");
     Restart("dishwave://debugTools?environment=ABC&debug_panel=1&environment=XYZ&flag&a=b=c");
     EXPECT_EQ(Get<IDebugMode>().GetDebugModeArguments(), (TextMap{{"environment", "ABC"}, {"debug_panel", "1"}}));
     EXPECT_EQ(Get<BackendClient>().TitleId(), "ABC");
@@ -78,7 +78,8 @@ TEST_F(AccountTest, TheTesterMarkTravelsWithTheAccountAndSilencesAttribution) {
 }
 
 TEST_F(AccountTest, TheClockIsTheBackendsAndTitleDataIsAskedForUntilItComes) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while time syncing... Will retry in 1 second");
+    log.Expect("Error when trying to get title data for keys minimumClientVersion,unknown. Retrying...");
     const auto answering = Line().Answering.Subscribe([](const BackendRequest& request, HttpResponse& response) {
         if (request.Operation() == "GetTime" && response.IsSuccess()) {
             response.body = R"({"code":200,"status":"OK","data":{"Time":"2031-05-05T00:00:00Z"}})";

@@ -9,7 +9,6 @@
 #include "player/profile/PendingRecords.h"
 #include "player/storage/GuardedFile.h"
 #include "player/storage/LocalData.h"
-#include "support/ExpectedErrors.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -48,8 +47,8 @@ protected:
 };
 
 TEST_F(DataFolderTest, NoWriteFollowsALinkOutOfTheDataFolder) {
-    log.Expect(ExpectedErrors::damagedFiles);
-    log.Expect(" is not a folder of the game's own");
+    log.Expect("*/data/damaged is not a folder of the game's own, and nothing is written there.");
+    log.Expect("*/data/CachedInventory.json is lost, and so is its spare copy.");
     const GuardedFile ledger(data, ledgerFile);
     const std::vector<std::tuple<std::string, fs::path, fs::path, std::function<void()>>> links{
         {"the ledger's spare copy", "spare/CachedInventory.json", "victim",
@@ -132,7 +131,8 @@ TEST_F(DataFolderTest, AFileThatMayNotBeReadStopsTheStartAndNothingIsDeleted) {
 }
 
 TEST_F(DataFolderTest, AFileFarLargerThanTheGameWritesIsSetAsideAndNeverEchoed) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("*/data/CachedInventory.json is damaged and was set aside as */data/damaged/CachedInventory.json: it "
+               "holds * bytes, far more than the game ever writes");
     LocalData(folders).SaveCachedInventoryItems(fiveCoins);
     nlohmann::json huge = nlohmann::json::parse(ledgerText);
     huge["unknown"] = std::string(GuardedFile::largestSize, 'x');
@@ -156,7 +156,10 @@ TEST_F(DataFolderTest, AFileFarLargerThanTheGameWritesIsSetAsideAndNeverEchoed) 
 }
 
 TEST_F(DataFolderTest, TheErrorOfASpareCopyThatIsDamagedTooNamesIt) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("*/data/spare/GenericData is damaged too: line 1 is not valid JSON");
+    log.Expect("*/data/userProfile/GenericData is damaged and was set aside as */data/userProfile/damaged/GenericData: "
+               "line 1 is not valid JSON");
+    log.Expect("*/data/userProfile/GenericData is lost, and so is its spare copy.");
     WriteFileAtomically(data / "userProfile/GenericData", "[");
     WriteFileAtomically(data / "spare/GenericData", "{");
     LocalData localData(folders);

@@ -5,7 +5,6 @@
 #include "platform/device/Folders.h"
 #include "player/PlayerTest.h"
 #include "player/interfaces/ITitleData.h"
-#include "support/ExpectedErrors.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -170,6 +169,8 @@ struct SecondBatch {
     // The backend has said that it did nothing with the batch, and would say so again.
     bool isRefused;
     bool isPlayerTold;
+    // What the game logs of the answer; nothing of the function's own refusal.
+    std::string logged;
     // How long the title asked the game to wait before it sends the batch again.
     Seconds pause{};
 
@@ -191,8 +192,10 @@ protected:
 };
 
 TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgainUntilItArrives) {
-    log.Expect(ExpectedErrors::badLine);
     const SecondBatch& second = GetParam();
+    if (!second.logged.empty()) {
+        log.Expect(second.logged);
+    }
     const int coins = BackendCount("CO");
     Transact({{"CO", 100}});
     Sync();
@@ -240,28 +243,51 @@ TEST_P(HostedInventoryTest, ARefusedBatchIsDroppedAndOneWithoutAnswerIsSentAgain
 
 using enum BackendErrorCode;
 
+constexpr auto throttled =
+    "Error while working with inventory: APIClientRequestRateLimitExceeded (1199): From the service.";
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, HostedInventoryTest,
     Values(SecondBatch{"FunctionRefused", FunctionResult({{"refused", "CO would fall below zero."}}), true, false},
-           SecondBatch{"InvalidParams", ServiceError(400, InvalidParams), true, true},
-           SecondBatch{"InvalidRequest", ServiceError(400, InvalidRequest), true, true},
-           SecondBatch{"RunnerTimedOut", RunnerError(timeout), false, true},
-           SecondBatch{"RunnerHttpError", RunnerError("CloudScriptAzureFunctionsHTTPRequestError"), false, true},
-           SecondBatch{"ConcurrentEdit", ServiceError(400, ConcurrentEditError), false, true},
-           SecondBatch{"DownstreamUnavailable", ServiceError(400, DownstreamServiceUnavailable), false, true},
-           SecondBatch{"Conflict", ServiceError(409, Unknown), false, true},
-           SecondBatch{"Throttled", Throttled("", {{"retryAfterSeconds", 8}}), false, true, 8s},
-           SecondBatch{"ThrottledInHeader", Throttled("30"), false, true, 30s},
-           SecondBatch{"ThrottledInBody", Throttled("", {{"retryAfter", 30}}), false, true, 30s},
+           SecondBatch{"InvalidParams", ServiceError(400, InvalidParams), true, true,
+                       "Error while working with inventory: InvalidParams (1000): From the service."},
+           SecondBatch{"InvalidRequest", ServiceError(400, InvalidRequest), true, true,
+                       "Error while working with inventory: InvalidRequest (1071): From the service."},
+           SecondBatch{"RunnerTimedOut", RunnerError(timeout), false, true,
+                       "Error while purchasing items.\nError: CloudScriptAzureFunctionsExecutionTimeLimitExceeded: The "
+                       "function failed."},
+           SecondBatch{"RunnerHttpError", RunnerError("CloudScriptAzureFunctionsHTTPRequestError"), false, true,
+                       "Error while purchasing items.\nError: CloudScriptAzureFunctionsHTTPRequestError: The function "
+                       "failed."},
+           SecondBatch{"ConcurrentEdit", ServiceError(400, ConcurrentEditError), false, true,
+                       "Error while working with inventory: ConcurrentEditError (1133): From the service."},
+           SecondBatch{"DownstreamUnavailable", ServiceError(400, DownstreamServiceUnavailable), false, true,
+                       "Error while working with inventory: DownstreamServiceUnavailable (1127): From the service."},
+           SecondBatch{"Conflict", ServiceError(409, Unknown), false, true,
+                       "Error while working with inventory: Unknown (1): From the service."},
+           SecondBatch{"Throttled", Throttled("", {{"retryAfterSeconds", 8}}), false, true, throttled, 8s},
+           SecondBatch{"ThrottledInHeader", Throttled("30"), false, true, throttled, 30s},
+           SecondBatch{"ThrottledInBody", Throttled("", {{"retryAfter", 30}}), false, true, throttled, 30s},
            SecondBatch{"ThrottledThreeWays", Throttled("30", {{"retryAfterSeconds", 8}, {"retryAfter", "soon"}}), false,
-                       true, 30s},
+                       true, throttled, 30s},
+           SecondBatch{"GatewayBusy",
+                       {.status = 503, .body = "<html>Busy</html>", .retryAfter = "30"},
+                       false,
+                       true,
+                       "Error while working with inventory: ServiceUnavailable (1123): The backend answered HTTP 503.",
+                       30s},
+           SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true,
+                       "Error while working with inventory: ServiceUnavailable (1123): From the service."},
            SecondBatch{
-               "GatewayBusy", {.status = 503, .body = "<html>Busy</html>", .retryAfter = "30"}, false, true, 30s},
-           // A pause beyond the game's own longest between tries is cut to that, not waited out nor ignored.
-           SecondBatch{"ThrottledForADay", Throttled("86400"), false, true, 5min},
-           SecondBatch{"ThrottledForLonger", Throttled("", {{"retryAfterSeconds", 100000}}), false, true, 5min},
-           SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true},
-           SecondBatch{"BadGateway", {.status = 502, .body = "<html>Bad Gateway</html>"}, false, true}),
+                "BadGateway",
+                {.status = 502, .body = "<html>Bad Gateway</html>"},
+                false,
+                true,
+                "Error while working with inventory: ServiceUnavailable (1123): The backend answered HTTP 502."},
+            // A pause beyond the game's own longest between tries is cut to that, not waited out nor ignored.
+            SecondBatch{"ThrottledForADay", Throttled("86400"), false, true, throttled, 5min},
+            SecondBatch{"ThrottledForLonger", Throttled("", {{"retryAfterSeconds", 100000}}), false, true, throttled,
+                        5min}),
     [](const auto& info) { return info.param.name; });
 
 class HostedTitleTest : public HostedTitle {};
@@ -281,7 +307,7 @@ TEST_F(HostedTitleTest, AnExpiredEntityTokenIsRenewedAndTheBatchSentAgain) {
 
 // The function fails for as long as it likes, having applied the first batch, while the rest of the service answers.
 TEST_F(HostedTitleTest, ABatchInDoubtLocksNobodyOutAndArrivesOnceWhenTheFunctionAnswers) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with inventory: ServiceUnavailable (1123): From the service.");
     const int coins = BackendCount("CO");
     std::atomic<bool> isDown = true;
     Spoil([&, calls = 0](const BackendRequest& request, const std::string&) mutable {
@@ -322,7 +348,7 @@ const std::vector<std::pair<HttpResponse, Seconds>> askedPauses = {
 };
 
 TEST_F(HostedTitleTest, TitleDataIsAskedForAgainAtOnceButNeverBeforeThePauseAsked) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error when trying to get title data for keys minimumClientVersion. Retrying...");
     for (const auto& [answer, pause] : askedPauses) {
         SpoilNext("GetTitleData", answer, 2);
         const int calls = Calls("GetTitleData");
@@ -335,7 +361,7 @@ TEST_F(HostedTitleTest, TitleDataIsAskedForAgainAtOnceButNeverBeforeThePauseAske
 }
 
 TEST_F(HostedTitleTest, TheProfileGoesUpAtItsNextPassButNeverBeforeThePauseAsked) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with user profile: From the service.");
     int levels = 0;
     for (const auto& [answer, pause] : askedPauses) {
         SpoilNext("UpdateUserData", answer, 1);

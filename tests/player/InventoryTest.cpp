@@ -1,6 +1,5 @@
 #include "player/PlayerTest.h"
 #include "player/interfaces/ClaimCachedRewards.h"
-#include "support/ExpectedErrors.h"
 
 #include <climits>
 
@@ -18,7 +17,7 @@ protected:
 };
 
 TEST_F(InventoryTest, ATransactionIsAllOrNothing) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("Cannot write */CachedInventory.json: *");
     int updates = 0;
     const auto counting = Inventory().InventoryUpdated.Subscribe([&] { ++updates; });
     EXPECT_FALSE(Transact({{"HA", 5}, {"CO", -501}}));
@@ -38,8 +37,10 @@ TEST_F(InventoryTest, ATransactionIsAllOrNothing) {
 }
 
 TEST_F(InventoryTest, ALedgerCutOffAnywhereIsRestoredAndOneBeyondRepairIsSetAside) {
-    log.Expect(ExpectedErrors::damagedFiles);
-    log.Expect("is not valid JSON");
+    log.Expect("*/CachedInventory.json is damaged and was set aside as */damaged/CachedInventory.json*: line * is not "
+               "valid JSON");
+    log.Expect("*/spare/CachedInventory.json is damaged too: line 1 is not valid JSON");
+    log.Expect("*/CachedInventory.json is lost, and so is its spare copy.");
     Transact({{"CO", 7}});
     const std::string whole = Read(ledgerFile);
     for (std::size_t length = 0; length < whole.size(); length += 7) {
@@ -72,7 +73,12 @@ TEST_F(InventoryTest, ASyncMergesEntriesAndKeepsLivesWithinTheirMaximum) {
 }
 
 TEST_F(InventoryTest, AFailedSyncCountsEveryChangeOnceUntilTheBackendHasIt) {
-    log.Expect(ExpectedErrors::badLine);
+    for (const auto* error :
+         {"ServiceUnavailable (1123): The backend is busy.", "ConnectionError (2): The request timed out.",
+          "ConnectionError (2): The connection was lost.", "The backend is busy.", "The request timed out.",
+          "The connection was lost."}) {
+        log.Expect(std::string("Error while working with inventory: ") + error);
+    }
     int coins = startingCoins;
     for (const auto* operation : {"ExecuteFunction", "GetUserInventory"}) {
         for (const auto fault : {BackendFault::Fail, BackendFault::Stall, BackendFault::LoseAnswer}) {
@@ -90,7 +96,7 @@ TEST_F(InventoryTest, AFailedSyncCountsEveryChangeOnceUntilTheBackendHasIt) {
 }
 
 TEST_F(InventoryTest, LoadsAreJoinedAndOneThatFailsOfflineIsRetriedOnThePlayersWord) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with inventory: The network is off.");
     const auto other = Get<IInventoryDebug>().ForceLoadInventory();
     Reload();
     EXPECT_TRUE(other.IsDone());
@@ -107,7 +113,7 @@ TEST_F(InventoryTest, LoadsAreJoinedAndOneThatFailsOfflineIsRetriedOnThePlayersW
 }
 
 TEST_F(InventoryTest, TheFirstLoadGoesOnByItselfUntilItSucceeds) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with inventory: The backend is busy.");
     Launch();
     Line().Inject("GetUserInventory", BackendFault::Fail, 4);
     const auto early = Inventory().GetCount("CO");
@@ -123,7 +129,7 @@ TEST_F(InventoryTest, AClockSetBackByAYearDoesNotStopTheGame) {
 }
 
 TEST_F(InventoryTest, TimedItemsRunOutAndLivesArriveEvenIfTheirReloadFails) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with inventory: The backend is busy.");
     const std::string unlimited = catalogue::KnownItems::LifeUnlimited;
     Transact({{"LI", -2}, {unlimited, 10}});
     Sync();
@@ -145,7 +151,7 @@ TEST_F(InventoryTest, TimedItemsRunOutAndLivesArriveEvenIfTheirReloadFails) {
 }
 
 TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollows) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with inventory: ServiceUnavailable (1123): The backend is busy.");
     Transact({{"LI", -5}});
     Line().Inject("ExecuteFunction", BackendFault::Fail);
     Sync();
@@ -155,7 +161,8 @@ TEST_F(InventoryTest, LivesComeBackThoughTheSyncOfTheirLossFailedAndNoOtherFollo
 }
 
 TEST_F(InventoryTest, CachedRewardsAreCreditedOnceWhereverTheClaimIsCutShort) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("Cannot write */CachedInventory.json: *");
+    log.Expect("Cannot write */userProfile/CachedRewards: *");
     constexpr auto rewardsFile = "userProfile/CachedRewards";
     Profile().SetCachedRewards({{{"CO", 100}}});
     SetWritable(ledgerFile, false);

@@ -1,7 +1,7 @@
 // Thousands of changes over a bad line and a bad disk, in a game that is killed again and again.
+#include "driver/Driver.h"
 #include "platform/tasks/Random.h"
 #include "player/PlayerTest.h"
-#include "support/ExpectedErrors.h"
 
 #include <sys/wait.h>
 
@@ -122,8 +122,10 @@ private:
 };
 
 TEST_P(NothingIsLostTest, TheBackendEndsWithExactlyWhatWasAccepted) {
-    log.Expect(ExpectedErrors::badLine);
-    log.Expect(ExpectedErrors::damagedFiles);
+    // The line fails, and a file cannot be written, at random.
+    log.Tolerate(driver::badLineErrors);
+    log.Tolerate({"Cannot write */CachedInventory.json: *", "Cannot write */userProfile/GenericData: *",
+                  "#Inventory# sync put off: the ledger cannot be written."});
     constexpr int steps = 3000;
     Load();
     Line().InjectAtRandom(static_cast<std::uint64_t>(GetParam()));

@@ -1,7 +1,6 @@
 #include "player/PlayerTest.h"
 #include "player/interfaces/WorldSelectionHelper.h"
 #include "player/storage/RecordJson.h"
-#include "support/ExpectedErrors.h"
 
 namespace dishwave::test {
 namespace {
@@ -44,7 +43,7 @@ TEST_F(ProfileTest, WritesGoUpTogetherAndOneMadeDuringAnUploadFollows) {
 }
 
 TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
-    log.Expect(ExpectedErrors::badLine);
+    log.Expect("Error while working with user profile: The backend is busy.");
     Load();
     Profile().SetGenericData({1});
     Pass(2s);
@@ -60,7 +59,12 @@ TEST_F(ProfileTest, PendingRecordsWinWhenTheFirstUploadAndReadFail) {
 }
 
 TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    for (const auto* reason : {"line 1 is not valid JSON", "\"GenericData\" holds no profile record",
+                               "the content is missing", "\"levelsCompleted\" must be a whole number from *"}) {
+        log.Expect(std::string("*/userProfile/GenericData is damaged and was set aside as */damaged/GenericData*: ") +
+                   reason);
+    }
+    log.Expect("*/userProfile/GenericData is lost, and so is its spare copy.");
     Load();
     int levels = 0;
     for (const std::string damage :
@@ -79,7 +83,8 @@ TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
 }
 
 TEST_F(ProfileTest, ARecordWhoseFileCannotBeWrittenOutlivesAKillAndStillGoesUp) {
-    log.Expect(ExpectedErrors::damagedFiles);
+    log.Expect("Cannot write */userProfile/GenericData: *");
+    log.Expect("Cannot write */CachedInventory.json: *");
     Load();
     Profile().SetGenericData({1});
     SetWritable(genericFile, false);

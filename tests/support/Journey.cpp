@@ -4,11 +4,9 @@
 #include "catalogue/interfaces/Worlds.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "platform/device/DeviceId.h"
-#include "platform/device/Network.h"
 #include "platform/device/Preferences.h"
 #include "player/storage/RecordJson.h"
 
-#include <algorithm>
 #include <fstream>
 
 namespace dishwave::test {
@@ -110,25 +108,12 @@ void Journey::Launch(std::optional<ReturningPlayer> player) {
 }
 
 Journey::Journey() {
-    // The driver fails a run on an error that it does not expect. Those of a run that has not yet begun are in the
-    // options.
-    log.AlsoExpect([this](std::string_view line) {
-        return (game && game->IsExpected(line)) ||
-               std::ranges::any_of(options.expectedErrors,
-                                   [line](const std::string& text) { return line.find(text) != line.npos; });
-    });
+    options.expectedErrors = log.ExpectedErrors();
 }
 
-void Journey::ExpectError(const std::string& text) {
-    options.expectedErrors.push_back(text);
-    if (game) {
-        game->ExpectError(text);
-    }
-}
-
-void Journey::ExpectErrors(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-        ExpectError(text);
+void Journey::ExpectErrors(const std::vector<std::string>& patterns) {
+    for (const std::string& pattern : patterns) {
+        log.Expect(pattern);
     }
 }
 
@@ -202,13 +187,6 @@ std::vector<Journey::Json> Journey::Telemetry(const std::string& service, const 
         }
     }
     return calls;
-}
-
-void Journey::SetNetwork(bool isOn) {
-    if (!isOn) {
-        ExpectErrors(driver::badLineErrors);
-    }
-    game->Get<Network>().isOn = isOn;
 }
 
 } // namespace dishwave::test

@@ -71,11 +71,14 @@ protected:
 
     // The line to the local backend, to spoil or to listen to. Every run has a new one.
     [[nodiscard]] LocalTransport& Line() { return game->Get<LocalTransport>(); }
-    // Cut, it is expected to log what a cut line logs.
-    void SetNetwork(bool isOn);
-    // From now on, in this run and the later ones, an error that holds this text is part of the test.
-    void ExpectError(const std::string& text);
-    void ExpectErrors(const std::vector<std::string>& texts);
+    // Cut, the line must make the game log these errors before it is back; see `driver::Driver::SetNetwork`.
+    void SetNetwork(bool isOn, const std::vector<std::string>& provoked = {}) { game->SetNetwork(isOn, provoked); }
+    // From now on, in this run and the later ones, an error that this pattern matches is part of the test, and one
+    // must come before its end (see `LogWatch`).
+    void ExpectError(const std::string& pattern) { log.Expect(pattern); }
+    void ExpectErrors(const std::vector<std::string>& patterns);
+    // Errors that may come or not: only for a test that provokes them at random.
+    void TolerateErrors(const std::vector<std::string>& patterns) { log.Tolerate(patterns); }
 
     LogWatch log;
     // To be changed before the launch. Its `prepare` rigs every run.

@@ -9,7 +9,7 @@ namespace dishwave::test {
 LogWatch::LogWatch() {
     Listen(Log::Written(), [this](Log::Level level, const std::string& line) {
         lines.push_back(line);
-        if (level == Log::Level::Fault || (level == Log::Level::Error && !IsExpected(line))) {
+        if (level == Log::Level::Fault || (level == Log::Level::Error && !expected->Hear(line))) {
             unexpected.push_back(line);
         }
     });
@@ -19,15 +19,22 @@ LogWatch::~LogWatch() {
     for (const std::string& line : unexpected) {
         ADD_FAILURE() << line;
     }
+    // A test that failed otherwise may have stopped short of what it was to provoke.
+    if (!testing::Test::HasFailure()) {
+        for (const std::string& pattern : expected->Missing()) {
+            ADD_FAILURE() << "An expected error never came: \"" << pattern << '"';
+        }
+    }
 }
 
 bool LogWatch::Has(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
-bool LogWatch::IsExpected(std::string_view line) const {
-    return std::ranges::any_of(expected, [line](const std::string& text) { return line.find(text) != line.npos; }) ||
-           (alsoExpected && alsoExpected(line));
+void LogWatch::Tolerate(const std::vector<std::string>& patterns) {
+    for (const std::string& pattern : patterns) {
+        expected->Tolerate(pattern);
+    }
 }
 
 } // namespace dishwave::test

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/device/Http.h"
+#include "platform/device/Network.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -17,6 +18,18 @@ const std::vector<std::string> badLineErrors = {
     "Error while working with inventory: ",
     "Error while purchasing items.",
 };
+
+namespace {
+
+std::string ListNeverCome(const std::vector<std::string>& patterns, std::string_view when) {
+    std::string list = fmt::format("These expected errors never came{}:", when);
+    for (const std::string& pattern : patterns) {
+        list += fmt::format("\n  \"{}\"", pattern);
+    }
+    return list;
+}
+
+} // namespace
 
 bool IsWithin(Transform part, const Transform& whole) {
     while (part && part != whole) {
@@ -70,7 +83,7 @@ void Driver::Restart(Seconds closedFor) {
 
 // Navigation's log is the one place that tells when an opening has finished.
 void Driver::Hear(Log::Level level, const std::string& line) {
-    if (level == Log::Level::Fault || (level == Log::Level::Error && !IsExpected(line))) {
+    if (level == Log::Level::Fault || (level == Log::Level::Error && !options.expectedErrors->Hear(line))) {
         failures += line + '\n';
     } else if (line.starts_with("#Navigation# ")) {
         const std::size_t start = line.find("] ") + 2;
@@ -79,9 +92,27 @@ void Driver::Hear(Log::Level level, const std::string& line) {
     }
 }
 
-bool Driver::IsExpected(std::string_view line) const {
-    return std::ranges::any_of(options.expectedErrors,
-                               [line](const std::string& text) { return line.find(text) != line.npos; });
+void Driver::TolerateErrors(const std::vector<std::string>& patterns) {
+    for (const std::string& pattern : patterns) {
+        options.expectedErrors->Tolerate(pattern);
+    }
+}
+
+void Driver::CheckExpectedErrors() const {
+    if (const auto missing = options.expectedErrors->Missing(); !missing.empty()) {
+        throw DriverError(ListNeverCome(missing, ""));
+    }
+}
+
+void Driver::SetNetwork(bool isOn, const std::vector<std::string>& provoked) {
+    Get<Network>().isOn = isOn;
+    if (!isOn) {
+        for (const std::string& pattern : provoked) {
+            options.expectedErrors->Expect(pattern, true);
+        }
+    } else if (const auto missing = options.expectedErrors->EndCut(); !missing.empty()) {
+        throw DriverError(ListNeverCome(missing, " while the line was cut"));
+    }
 }
 
 Container& Driver::Root() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "driver/ErrorExpectations.h"
 #include "driver/TemporaryFolder.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -28,11 +29,12 @@ struct DriverOptions {
     std::function<void(Container& root)> prepare;
     // Off to have the services and the stage without the game's start-up.
     bool startsGame = true;
-    // An error that holds one of these texts is part of the run; any other fails it.
-    std::vector<std::string> expectedErrors;
+    // The errors that the run will provoke; any other fails it. Shared with a test that watches the log too, and
+    // kept from one run to the next.
+    std::shared_ptr<ErrorExpectations> expectedErrors = std::make_shared<ErrorExpectations>();
 };
 
-// What the game logs, as it should, when the line to the backend fails: cut, busy, or talking nonsense.
+// What the game may log when the line to the backend fails at random: cut, busy, or talking nonsense.
 extern const std::vector<std::string> badLineErrors;
 
 // Also true of the whole itself.
@@ -93,12 +95,16 @@ public:
     [[nodiscard]] Random& GetRandom() { return random; }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
-    // From now on, an error that holds this text is part of the run.
-    void ExpectError(std::string text) { options.expectedErrors.push_back(std::move(text)); }
-    void ExpectErrors(const std::vector<std::string>& texts) {
-        options.expectedErrors.insert(options.expectedErrors.end(), texts.begin(), texts.end());
-    }
-    [[nodiscard]] bool IsExpected(std::string_view line) const;
+    // From now on, an error that this pattern matches is part of the run, and must come before its end.
+    void ExpectError(std::string pattern) { options.expectedErrors->Expect(std::move(pattern)); }
+    // Errors that may come or not, for what is provoked at random.
+    void TolerateErrors(const std::vector<std::string>& patterns);
+    // Throws when an expected error has not come.
+    void CheckExpectedErrors() const;
+
+    // Cut, the line is expected to make the game log these errors before it is back; on again, it throws when one of
+    // them has not come, and expects them no more.
+    void SetNetwork(bool isOn, const std::vector<std::string>& provoked = {});
 
     // After every frame.
     Event<> Stepped;

@@ -33,8 +33,8 @@ public:
             {&Ape::PlugIn, 5},        {&Ape::PutAway, 0.5},      {&Ape::Resize, 0.5},
         };
         const bool wasOnline = network.isOn;
-        // It pulls the plug now and then.
-        driver.ExpectErrors(badLineErrors);
+        // It pulls the plug now and then, whose errors may come at any time after.
+        driver.TolerateErrors(badLineErrors);
         const Seconds due = driver.GetClock().GameTime() + duration;
         while (driver.GetClock().GameTime() < due) {
             std::invoke(random.PickWeighted(whims, &Whim::weight)->act, this);

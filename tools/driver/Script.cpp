@@ -2,7 +2,6 @@
 
 #include "driver/Campaign.h"
 #include "driver/Play.h"
-#include "platform/device/Network.h"
 #include "platform/options/OptionsPanel.h"
 #include "player/interfaces/IInventory.h"
 
@@ -78,10 +77,10 @@ void UseOption(const Call& call) {
 
 void SetNetwork(const Call& call) {
     const bool isOn = call.Choice("on", "off");
-    if (!isOn) {
-        call.driver.ExpectErrors(badLineErrors);
+    if (isOn && call.arguments.size() > 1) {
+        throw DriverError("The line expects errors only when it is cut.");
     }
-    call.driver.Get<Network>().isOn = isOn;
+    call.driver.SetNetwork(isOn, {call.arguments.begin() + 1, call.arguments.end()});
 }
 
 void SwipeCard(const Call& call) {
@@ -112,8 +111,10 @@ constexpr Command commands[] = {
      [](const Call& call) { PlayCampaign(call.driver, call.Count(0), call.TextOrNone(1)); }},
     {"monkey", "SECONDS", "tap and drag at random",
      [](const Call& call) { call.driver.Monkey(Seconds(call.Number(0))); }},
-    {"network", "on|off", "connect or cut the backend, and from then on expect what a cut line logs", SetNetwork},
-    {"expect", "TEXT", "let the game log errors that hold this text from here on; quote a text with blanks",
+    {"network", "on|off [ERROR...]",
+     "connect or cut the backend; cut, the game must log these errors before it is on again", SetNetwork},
+    {"expect", "ERROR",
+     "the game must log an error that begins so by the script's end; * is any text, quote one with blanks",
      [](const Call& call) { call.driver.ExpectError(call.Text(0)); }},
     {"option", "NAME [VALUE]", "use an option of the developer panel; quote a name with blanks", UseOption},
     {"count", "ITEM", "print how many the player owns", Count},

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         driver::Driver game(ReadOptions(commandLine));
         driver::RunScript(game, std::string(std::istreambuf_iterator(std::cin), {}));
         game.Step();
+        game.CheckExpectedErrors();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

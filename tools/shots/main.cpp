@@ -34,6 +34,7 @@ void TakeTour(const fs::path& file, const fs::path& folder) {
     const std::string link = script.starts_with("# dishwave:") ? script.substr(2, script.find('\n') - 2) : "";
     driver::Driver game({.launch = {.link = link}});
     driver::RunScript(game, script, folder);
+    game.CheckExpectedErrors();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <QMessageAuthenticationCode>
 
+#include <algorithm>
+#include <cctype>
+
 namespace dishwave::inline platform {
 namespace {
 
@@ -37,7 +40,12 @@ bool TillKey::IsSignatureOf(const std::string& text, const std::string& signatur
 }
 
 std::optional<std::string> TillKey::Load() const {
-    const auto isKey = [](const std::string& key) { return key.size() == secureTokenLength; };
+    // A key is made of lowercase hexadecimal digits, so garbage of the same length is damage too.
+    const auto isKey = [](const std::string& key) {
+        return key.size() == secureTokenLength && std::ranges::all_of(key, [](char digit) {
+                   return std::isdigit(static_cast<unsigned char>(digit)) || (digit >= 'a' && digit <= 'f');
+               });
+    };
     const std::optional<std::string> key = ReadOrSetAside(file, isKey, "it is no key");
     const std::optional<std::string> spareKey = ReadOrSetAside(spare, isKey, "it is no key");
     const std::optional<std::string> sound = key ? key : spareKey;
