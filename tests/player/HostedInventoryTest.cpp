@@ -278,16 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
                        30s},
            SecondBatch{"ServiceUnavailable", ServiceError(503, ServiceUnavailable), false, true,
                        "Error while working with inventory: ServiceUnavailable (1123): From the service."},
-           SecondBatch{
-                "BadGateway",
-                {.status = 502, .body = "<html>Bad Gateway</html>"},
-                false,
-                true,
-                "Error while working with inventory: ServiceUnavailable (1123): The backend answered HTTP 502."},
-            // A pause beyond the game's own longest between tries is cut to that, not waited out nor ignored.
-            SecondBatch{"ThrottledForADay", Throttled("86400"), false, true, throttled, 5min},
-            SecondBatch{"ThrottledForLonger", Throttled("", {{"retryAfterSeconds", 100000}}), false, true, throttled,
-                        5min}),
+           SecondBatch{"BadGateway",
+                       {.status = 502, .body = "<html>Bad Gateway</html>"},
+                       false,
+                       true,
+                       "Error while working with inventory: ServiceUnavailable (1123): The backend answered HTTP 502."},
+           // A pause beyond the game's own longest between tries is cut to that, not waited out nor ignored.
+           SecondBatch{"ThrottledForADay", Throttled("86400"), false, true, throttled, 5min},
+           SecondBatch{"ThrottledForLonger", Throttled("", {{"retryAfterSeconds", 100000}}), false, true, throttled,
+                       5min}),
     [](const auto& info) { return info.param.name; });
 
 class HostedTitleTest : public HostedTitle {};
