@@ -1,5 +1,6 @@
 #include "lobby/panels/LobbyTopPanelView.h"
 #include "lobby/showcase/ShowcaseItems.h"
+#include "platform/device/IsoTime.h"
 #include "support/Journey.h"
 
 namespace dishwave::test {
@@ -25,6 +26,17 @@ protected:
     void Skip(Seconds time) {
         game->GetClock().Advance(time);
         game->Wait(3s);
+    }
+
+    // Every time that the backend tells is moved by `shift`, as by a backend whose clock is that far from the device's.
+    static void ShiftTimes(Json& answer, std::chrono::minutes shift) {
+        for (auto& [key, value] : answer.items()) {
+            if (value.is_string() && (key == "Time" || key == "RechargeTime" || key == "Expiration")) {
+                value = ToIsoTime(ParseIsoTime(value).value() + shift);
+            } else if (value.is_structured()) {
+                ShiftTimes(value, shift);
+            }
+        }
     }
 
     void StartAfterLastLevel(int levelOrder) {
@@ -122,6 +134,33 @@ TEST_F(LobbyPanels, UnlimitedLivesCountDownAndThenGiveWayToTheRealOnes) {
     Skip(10min);
     EXPECT_EQ(TextOf("heartsCount"), "1");
     EXPECT_TRUE(IsShown("plusImage"));
+}
+
+TEST_F(LobbyPanels, CountdownsRunOnTheBackendsClockWhereverTheDevicesStands) {
+    Subscription shifting;
+    for (const std::chrono::minutes deviceAhead : {60min, -60min, 10min}) {
+        SCOPED_TRACE("the device " + std::to_string(deviceAhead.count()) + " min ahead");
+        options.prepare = [&shifting, deviceAhead](Container& root) {
+            shifting =
+                root.Resolve<LocalTransport>().Answering.Subscribe([=](const BackendRequest&, HttpResponse& answer) {
+                    Json body = Json::parse(answer.body);
+                    ShiftTimes(body, -deviceAhead);
+                    answer.body = body.dump();
+                });
+        };
+        // The next life is half an hour away, the end of the unlimited ones ten minutes.
+        StartAs({.items = {{Life, 0}, {LifeUnlimited, 10}}});
+        EXPECT_THAT(TextOf("timerText"), StartsWith("09:"));
+        Open(navigation::NavigationRoutes::BuyLivesPopup);
+        game->Wait(0.5s);
+        EXPECT_THAT(TextOf("timerText"), StartsWith("29:"));
+
+        game->Tap("closeButton");
+        UntilClosed("BuyLivesPopup");
+        Skip(10min);
+        EXPECT_EQ(TextOf("heartsCount"), "0");
+        EXPECT_THAT(TextOf("timerText"), StartsWith("19:"));
+    }
 }
 
 TEST_F(LobbyPanels, SettingsSurviveARestart) {

@@ -41,7 +41,7 @@ Task<std::optional<UtcTime>> ReadUnlimitedLivesEnd(player::IInventory& inventory
 void LivesTimer::Show(std::optional<UtcTime> timerEnd) {
     const CancellationToken token = countdown.Restart();
     if (timerEnd) {
-        TaskHelpers::Run(CountDown(label, [this, end = *timerEnd] { return end - clock.UtcNow(); }, format, token));
+        TaskHelpers::Run(CountDown(label, [this, end = *timerEnd] { return end - unbiasedTime.Now(); }, format, token));
     } else {
         label.SetText("Full");
     }

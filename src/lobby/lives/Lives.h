@@ -20,17 +20,18 @@ Task<LivesState> ReadLives(player::IInventory& inventory, const player::IUnbiase
 Task<std::optional<UtcTime>> ReadUnlimitedLivesEnd(player::IInventory& inventory,
                                                    const player::IUnbiasedTime& unbiasedTime);
 
-// A label that counts down to a moment, or else says that the lives are full.
+// A label that counts down to a moment, or else says that the lives are full. The moment is the backend's, and so is
+// the clock that it counts on: a device set an hour ahead would otherwise show a life half an hour away as come.
 class LivesTimer {
 public:
-    LivesTimer(Label label, const Clock& clock, TimeFormat format)
-        : label(std::move(label)), clock(clock), format(format) {}
+    LivesTimer(Label label, const player::IUnbiasedTime& unbiasedTime, TimeFormat format)
+        : label(std::move(label)), unbiasedTime(unbiasedTime), format(format) {}
 
     void Show(std::optional<UtcTime> timerEnd);
 
 private:
     Label label;
-    const Clock& clock;
+    const player::IUnbiasedTime& unbiasedTime;
     TimeFormat format;
     CancellationSource countdown;
 };

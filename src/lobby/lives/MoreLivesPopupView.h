@@ -12,7 +12,8 @@ using MoreLivesViewEntity = LivesState;
 
 class MoreLivesPopupView final : public navigation::PopupView {
 public:
-    explicit MoreLivesPopupView(const Clock& clock) : timer(Field("timerText"), clock, TimestampHelper::ToUiString) {}
+    explicit MoreLivesPopupView(const player::IUnbiasedTime& unbiasedTime)
+        : timer(Field("timerText"), unbiasedTime, TimestampHelper::ToUiString) {}
 
     Event<> OnCloseButtonClicked;
     Event<> OnBuyButtonClicked;

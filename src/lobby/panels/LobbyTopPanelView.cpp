@@ -23,8 +23,8 @@ void CurrencyPanelView::MakePanelNotInteractable() const {
     }
 }
 
-HeartsPanelView::HeartsPanelView(const Clock& clock)
-    : timer(Field("timerText"), clock, TimestampHelper::ToHoursAndMinutes) {}
+HeartsPanelView::HeartsPanelView(const player::IUnbiasedTime& unbiasedTime)
+    : timer(Field("timerText"), unbiasedTime, TimestampHelper::ToHoursAndMinutes) {}
 
 void HeartsPanelView::SetLivesData(int count, std::optional<UtcTime> nextLifeRechargeTime) {
     heartsCount.SetText(std::to_string(count));

@@ -25,7 +25,7 @@ private:
 
 class HeartsPanelView final : public View {
 public:
-    explicit HeartsPanelView(const Clock& clock);
+    explicit HeartsPanelView(const player::IUnbiasedTime& unbiasedTime);
 
     Event<> OnPanelClicked;
 

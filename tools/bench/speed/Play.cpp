@@ -159,11 +159,22 @@ void MeasureCampaign() {
             drawing += Stopwatch::now() - begin;
         }
     });
+    // As a window would hold it at rest. A window draws every frame, so the pictures of whatever has gone are let go
+    // by the time that the release after a closing comes; drawn only now and then here, they may still be held for the
+    // drawing when it comes, and stay kept until the next closing: up to 6 MB, more than the growth that is looked for.
+    const auto settledMegabytes = [&] {
+        const auto drawn = Stopwatch::now();
+        game.Host().Draw();
+        drawing += Stopwatch::now() - drawn;
+        game.GetStage().ReleaseUnusedAssets();
+        RunScript(game, "wait 1");
+        return ResidentMegabytes("self");
+    };
     const auto begin = Stopwatch::now();
     RunScript(game, "campaign 10");
-    const double early = ResidentMegabytes("self");
+    const double early = settledMegabytes();
     RunScript(game, "campaign 75");
-    const double late = ResidentMegabytes("self");
+    const double late = settledMegabytes();
     Report("Headless campaign against real time", game.GetClock().GameTime() / (Stopwatch::now() - begin - drawing),
            "times", "100");
     Report("Memory after level 10", early, "MB");
