@@ -374,5 +374,22 @@ TEST_F(Drawn, WhatIsMadeHiddenShowsWithWhatItsViewsAddedAndLeavesNoDrawingIfItGo
     }
 }
 
+// A resize draws every item anew at its new size: those drawings start ahead, as for any other change, rather than
+// one at a time as the window asks for each.
+TEST_F(Drawn, AResizeStartsTheDrawingsOfWhatShowsAhead) {
+    Make(R"(Item {
+        width: 1080; height: 1920
+        PlateItem { width: 1080; height: 1920; topColor: "#203040"; bottomColor: topColor }
+        PlateItem { width: 500; height: 300; topColor: "#405060"; bottomColor: topColor }
+        PlateItem { visible: false; width: 500; height: 300; topColor: "#607080"; bottomColor: topColor }
+    })");
+    Screen();
+    host.Resize({432, 768});
+    int startedAhead = -1;
+    WhenDrawingsHaveStarted([&] { startedAhead = RasterItem::DrawingsUnderWay(); });
+    EXPECT_EQ(Screen().pixelColor(216, 700), QColor(0x20, 0x30, 0x40));
+    EXPECT_EQ(startedAhead, 2);
+}
+
 } // namespace
 } // namespace dishwave

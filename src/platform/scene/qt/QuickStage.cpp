@@ -94,11 +94,7 @@ void QuickStage::FitCanvasToWindow() {
     const QSizeF bars = (room - canvas.size() * scale) / 2;
     canvas.setPosition(QPointF(bars.width(), bars.height()).toPoint());
 
-    VisitTopDown(canvas, [](QQuickItem& item) {
-        if (qobject_cast<RasterItem*>(&item) != nullptr) {
-            item.update();
-        }
-    });
+    RasterItem::Rescaled(canvas);
     RunGuarded([this] { Resized(); });
 }
 

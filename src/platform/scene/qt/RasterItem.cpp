@@ -2,6 +2,7 @@
 
 #include "platform/scene/qt/BandedPainting.h"
 #include "platform/scene/qt/DrawingCache.h"
+#include "platform/scene/qt/ItemTree.h"
 #include "platform/scene/qt/PaintingWorkshop.h"
 #include "platform/scene/qt/QuickStage.h"
 
@@ -73,6 +74,14 @@ void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
             } else {
                 ++painting;
             }
+        }
+    });
+}
+
+void RasterItem::Rescaled(QQuickItem& root) {
+    VisitTopDown(root, [](QQuickItem& item) {
+        if (auto* drawn = qobject_cast<RasterItem*>(&item)) {
+            drawn->Refresh();
         }
     });
 }

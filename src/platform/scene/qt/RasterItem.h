@@ -46,6 +46,8 @@ public:
 
     // Before the window synchronises, starts the drawings that its items will ask for; after, keeps those done.
     static void DrawFor(QQuickWindow& window, QObject& context);
+    // The window's scale has changed: every item below is drawn anew, and those drawings start ahead of the frame.
+    static void Rescaled(QQuickItem& root);
     // Forgets the drawings that no item shows, but for the smallest.
     static void TrimCache();
     // Whenever the window synchronises, starts the drawings that an object made out of sight under this hidden holder
