@@ -3,6 +3,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/scene/qt/Node.h"
 #include "platform/scene/qt/PictureItem.h"
+#include "platform/scene/qt/QuickStage.h"
 #include "platform/scene/qt/RasterItem.h"
 #include "platform/tasks/Cancellation.h"
 #include "support/LogWatch.h"
@@ -389,6 +390,24 @@ TEST_F(Drawn, AResizeStartsTheDrawingsOfWhatShowsAhead) {
     WhenDrawingsHaveStarted([&] { startedAhead = RasterItem::DrawingsUnderWay(); });
     EXPECT_EQ(Screen().pixelColor(216, 700), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(startedAhead, 2);
+}
+
+// A copy of a template's Component made straight under the canvas would lose its stage when the object that declares
+// the Component goes, and then could not be drawn: it is refused as it is made.
+TEST_F(Drawn, AComponentMadeWhereNoTemplateHoldsItIsRefused) {
+    const Transform declaring = Make(R"(Item {
+        property Component piece: Component { PlateItem { width: 100; height: 100 } }
+    })");
+    const Template piece = ReadField(declaring.GetNode(), "piece").As<Template>();
+    const auto refusal = testing::ThrowsMessage<SceneError>(testing::HasSubstr("piece"));
+    EXPECT_THAT([&] { piece.Instantiate(stage.Canvas()); }, refusal);
+    EXPECT_THAT([&] { std::ignore = piece.Make(stage.Canvas()); }, refusal);
+    // Under the object that declares it, it goes with it.
+    const Transform inside = piece.Instantiate(declaring);
+    declaring.Destroy();
+    Step();
+    EXPECT_FALSE(inside.Exists());
+    EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
 } // namespace

@@ -78,20 +78,6 @@ void QuickStage::Making::Abandon() {
     clear();
 }
 
-Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, int frames) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was made.");
-    }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, false);
-}
-
-Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWanted, int frames) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was made.");
-    }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, true);
-}
-
 Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
                                  int frames, bool isHidden) {
     return MakeUntilWhole(std::move(source), std::move(parent), frames, isHidden, std::move(whileWanted),

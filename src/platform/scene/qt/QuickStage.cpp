@@ -18,13 +18,44 @@ constexpr qreal greatestHeight = 2400;
 constexpr QColor barColor(0x4a, 0x24, 0x18);
 constexpr auto stageProperty = "stage";
 
+// An item made from a Component loses its engine when the Component's template goes; its parents still know.
+const QQmlEngine* EngineAbove(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (const QQmlEngine* engine = qmlEngine(item)) {
+            return engine;
+        }
+    }
+    return nullptr;
+}
+
+// The stage that makes the object. A Component's copy finds its stage through the object that declares it, or else
+// through a template's object above it: made where there is none, it would stand on no stage once the object that
+// declares it goes, and could no longer be drawn.
+QuickStage& StageToMake(const std::shared_ptr<const Template::Source>& source, const Transform& parent,
+                        const char* made) {
+    if (!source || !source->component) {
+        throw SceneError(fmt::format("An empty template was {}.", made));
+    }
+    if (source->component->creationContext() != nullptr && EngineAbove(parent.GetNode().item) == nullptr) {
+        throw SceneError(fmt::format("The Component {} was {} where no template's object stands above it: once the "
+                                     "object that declares it goes, it stands on no stage and cannot be drawn.",
+                                     source->name, made));
+    }
+    return parent.GetNode().stage;
+}
+
 } // namespace
 
 Transform Template::Instantiate(const Transform& parent) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was instantiated.");
-    }
-    return parent.GetNode().stage.Instantiate(*source, *parent.GetNode().item);
+    return StageToMake(source, parent, "instantiated").Instantiate(*source, *parent.GetNode().item);
+}
+
+Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, int frames) const {
+    return StageToMake(source, parent, "made").Make(source, parent, std::move(whileWanted), frames, false);
+}
+
+Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWanted, int frames) const {
+    return StageToMake(source, parent, "made").Make(source, parent, std::move(whileWanted), frames, true);
 }
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
@@ -77,11 +108,8 @@ QQmlEngine& QuickStage::Engine() {
 }
 
 QuickStage& QuickStage::Of(const QQuickItem& item) {
-    // An item made from a Component loses its engine when the Component's template goes; its parents still know.
-    for (const QQuickItem* above = &item; above != nullptr; above = above->parentItem()) {
-        if (const QQmlEngine* engine = qmlEngine(above)) {
-            return *static_cast<QuickStage*>(engine->property(stageProperty).value<void*>());
-        }
+    if (const QQmlEngine* engine = EngineAbove(&item)) {
+        return *static_cast<QuickStage*>(engine->property(stageProperty).value<void*>());
     }
     throw SceneError("An item stands on no stage.");
 }
