@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 namespace dishwave {
@@ -390,6 +391,44 @@ TEST_F(Drawn, AResizeStartsTheDrawingsOfWhatShowsAhead) {
     WhenDrawingsHaveStarted([&] { startedAhead = RasterItem::DrawingsUnderWay(); });
     EXPECT_EQ(Screen().pixelColor(216, 700), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(startedAhead, 2);
+}
+
+// Trimming lets go of what no longer shows and leaves the rest in the order in which it was last used: what the
+// cache lets go of first as it fills is still what was used longest ago.
+TEST_F(Drawn, TrimmingKeepsTheOrderInWhichTheDrawingsWereLastUsed) {
+    // Six screenfuls fill the cache but for a little.
+    const auto plate = [this](int shade) {
+        return Make(fmt::format(
+            R"(PlateItem {{ width: 1080; height: 1920; topColor: "#{0:02x}{0:02x}01"; bottomColor: topColor }})",
+            shade));
+    };
+    std::vector<Transform> kept;
+    for (int shade = 1; shade <= 6; ++shade) {
+        kept.push_back(plate(shade));
+        Screen();
+    }
+    RasterItem::TrimCache();
+    // Each of three more takes the place of the one used longest ago.
+    for (int shade = 7; shade <= 9; ++shade) {
+        const Transform newer = plate(shade);
+        Screen();
+        newer.Destroy();
+        host.Tick();
+    }
+    for (const Transform& each : kept) {
+        each.SetActive(false);
+    }
+    Screen();
+    // From the one used last: showing it again draws it anew unless it is still kept.
+    std::vector<bool> drawnAnew;
+    for (const Transform& each : std::views::reverse(kept)) {
+        int started = 0;
+        each.SetActive(true);
+        WhenDrawingsHaveStarted([&] { started = RasterItem::DrawingsUnderWay(); });
+        Screen();
+        drawnAnew.push_back(started > 0);
+    }
+    EXPECT_THAT(drawnAnew, testing::ElementsAre(false, false, false, true, true, true));
 }
 
 // A copy of a template's Component made straight under the canvas would lose its stage when the object that declares

@@ -54,8 +54,8 @@ void RasterItem::StopDrawingAhead(const QQuickItem* holder, bool isShown) {
         if (const std::shared_ptr<Painting> painting = Started().take(key)) {
             painting->Cancel();
             Dropped().push_back(painting);
-        } else if (const QImage* image = Cache().object(key); image != nullptr && IsUnused(key, *image)) {
-            Cache().remove(key);
+        } else if (const QImage* image = Cache().Peek(key); image != nullptr && IsUnused(key, *image)) {
+            Cache().Remove(key);
         }
     }
 }
@@ -71,7 +71,7 @@ void RasterItem::StartDrawingsAhead() {
         wanted.clear();
         VisitDrawn(*ahead.holder, [&](const RasterItem& item) {
             if (std::optional<Look> look = item.LookNow(true);
-                look && !Cache().contains(look->key) && !Started().contains(look->key)) {
+                look && !Cache().Contains(look->key) && !Started().contains(look->key)) {
                 wanted.emplace_back(&item, std::move(*look));
             }
         });

@@ -19,13 +19,49 @@ QHash<QByteArray, int>& Shown() {
 
 } // namespace
 
-QCache<QByteArray, QImage>& Cache() {
-    static QCache<QByteArray, QImage> cache(cacheBytes);
+const QImage* KeptDrawings::Use(const QByteArray& key) {
+    const auto found = byKey.constFind(key);
+    if (found == byKey.cend()) {
+        return nullptr;
+    }
+    byUse.splice(byUse.begin(), byUse, found.value());
+    return &found.value()->image;
+}
+
+const QImage* KeptDrawings::Peek(const QByteArray& key) const {
+    const auto found = byKey.constFind(key);
+    return found != byKey.cend() ? &found.value()->image : nullptr;
+}
+
+void KeptDrawings::Keep(const QByteArray& key, const QImage& image) {
+    Remove(key);
+    const qsizetype size = image.sizeInBytes();
+    if (size > mostBytes) {
+        return;
+    }
+    while (!byUse.empty() && bytes > mostBytes - size) {
+        Remove(byUse.back().key);
+    }
+    byUse.push_front({key, image});
+    byKey.insert(key, byUse.begin());
+    bytes += size;
+}
+
+void KeptDrawings::Remove(const QByteArray& key) {
+    if (const auto found = byKey.constFind(key); found != byKey.cend()) {
+        bytes -= found.value()->image.sizeInBytes();
+        byUse.erase(found.value());
+        byKey.erase(found);
+    }
+}
+
+KeptDrawings& Cache() {
+    static KeptDrawings cache(cacheBytes);
     return cache;
 }
 
 void Keep(const QByteArray& key, const QImage& image) {
-    Cache().insert(key, new QImage(image), image.sizeInBytes());
+    Cache().Keep(key, image);
 }
 
 bool IsUnused(const QByteArray& key, const QImage& image) {
@@ -47,10 +83,9 @@ std::vector<std::shared_ptr<Painting>>& Dropped() {
 using namespace drawings;
 
 void RasterItem::TrimCache() {
-    for (const QByteArray& key : Cache().keys()) {
-        if (const QImage& image = *Cache().object(key);
-            IsUnused(key, image) && image.sizeInBytes() > keptDrawingBytes) {
-            Cache().remove(key);
+    for (const QByteArray& key : Cache().Keys()) {
+        if (const QImage& image = *Cache().Peek(key); IsUnused(key, image) && image.sizeInBytes() > keptDrawingBytes) {
+            Cache().Remove(key);
         }
     }
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCache>
 #include <QHash>
 #include <QImage>
 
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,35 @@ namespace dishwave::inline platform::drawings {
 
 class Painting;
 
-QCache<QByteArray, QImage>& Cache();
+// Drawings by their keys, up to a number of bytes: the one used longest ago goes first to make room.
+class KeptDrawings {
+public:
+    explicit KeptDrawings(qsizetype mostBytes) : mostBytes(mostBytes) {}
+
+    [[nodiscard]] bool Contains(const QByteArray& key) const { return byKey.contains(key); }
+    // Counts as a use.
+    [[nodiscard]] const QImage* Use(const QByteArray& key);
+    // Without counting as a use.
+    [[nodiscard]] const QImage* Peek(const QByteArray& key) const;
+    [[nodiscard]] QList<QByteArray> Keys() const { return byKey.keys(); }
+    // Unless it is larger than the whole.
+    void Keep(const QByteArray& key, const QImage& image);
+    void Remove(const QByteArray& key);
+
+private:
+    struct Kept {
+        QByteArray key;
+        QImage image;
+    };
+
+    qsizetype mostBytes;
+    qsizetype bytes = 0;
+    // The one used last first.
+    std::list<Kept> byUse;
+    QHash<QByteArray, std::list<Kept>::iterator> byKey;
+};
+
+KeptDrawings& Cache();
 void Keep(const QByteArray& key, const QImage& image);
 // Unless it shows, or something else still holds it: then forgetting it would free nothing.
 [[nodiscard]] bool IsUnused(const QByteArray& key, const QImage& image);

@@ -147,7 +147,7 @@ void RasterItem::StartDrawings() {
             continue;
         }
         if (std::optional<Look> look = item->LookNow();
-            look && look->key != item->shownKey && !Cache().contains(look->key) && !Started().contains(look->key)) {
+            look && look->key != item->shownKey && !Cache().Contains(look->key) && !Started().contains(look->key)) {
             wanted.emplace_back(item, std::move(*look));
         }
     }
@@ -176,7 +176,7 @@ void RasterItem::StartDrawing(const Look& look) const {
 }
 
 std::optional<QImage> RasterItem::Drawing(const Look& look) const {
-    if (const QImage* known = Cache().object(look.key)) {
+    if (const QImage* known = Cache().Use(look.key)) {
         return *known;
     }
     if (!Started().contains(look.key)) {
