@@ -1,108 +1,113 @@
 #include "platform/scene/qt/DrawingCache.h"
 
 #include "platform/scene/qt/BandedPainting.h"
-#include "platform/scene/qt/RasterItem.h"
 
-namespace dishwave::inline platform {
-namespace drawings {
+namespace dishwave::inline platform::drawings {
 namespace {
 
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
 constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 
-// How many items show each drawing. A texture need not hold on to the image that it was made from, as OpenGL's lets
-// go of it once uploaded: what shows is known only from here.
-QHash<QByteArray, int>& Shown() {
-    static auto* shown = new QHash<QByteArray, int>();
-    return *shown;
-}
-
 } // namespace
 
-const QImage* KeptDrawings::Use(const QByteArray& key) {
-    const auto found = byKey.constFind(key);
-    if (found == byKey.cend()) {
-        return nullptr;
+bool DrawingCache::Wants(const QByteArray& key) const {
+    return !kept.contains(key) && !started.contains(key);
+}
+
+void DrawingCache::Start(const QByteArray& key, std::shared_ptr<Painting> painting) {
+    painting->Start();
+    started.insert(key, std::move(painting));
+}
+
+std::optional<QImage> DrawingCache::Take(const QByteArray& key, std::chrono::steady_clock::time_point deadline) {
+    if (const auto known = kept.constFind(key); known != kept.cend()) {
+        byUse.splice(byUse.begin(), byUse, known.value());
+        return known.value()->image;
     }
-    byUse.splice(byUse.begin(), byUse, found.value());
-    return &found.value()->image;
+    const auto onItsWay = started.constFind(key);
+    if (onItsWay == started.cend() || !onItsWay.value()->IsPaintedBy(deadline)) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<Painting> painting = onItsWay.value();
+    started.erase(onItsWay);
+    QImage image = painting->Take();
+    Keep(key, image);
+    return image;
 }
 
-const QImage* KeptDrawings::Peek(const QByteArray& key) const {
-    const auto found = byKey.constFind(key);
-    return found != byKey.cend() ? &found.value()->image : nullptr;
+void DrawingCache::Drop(const QByteArray& key) {
+    if (const std::shared_ptr<Painting> painting = started.take(key)) {
+        painting->Cancel();
+        dropped.push_back(painting);
+    } else if (const auto known = kept.constFind(key); known != kept.cend() && IsUnused(*known.value())) {
+        Forget(key);
+    }
 }
 
-void KeptDrawings::Keep(const QByteArray& key, const QImage& image) {
-    Remove(key);
-    const qsizetype size = image.sizeInBytes();
-    if (size > mostBytes) {
+void DrawingCache::Settle() {
+    std::erase_if(dropped, [](const auto& painting) { return painting->IsPaintedBy({}); });
+    for (auto painting = started.begin(); painting != started.end();) {
+        if (painting.value()->IsPaintedBy({})) {
+            Keep(painting.key(), painting.value()->Take());
+            painting = started.erase(painting);
+        } else {
+            ++painting;
+        }
+    }
+}
+
+void DrawingCache::Trim() {
+    for (const QByteArray& key : kept.keys()) {
+        if (const Kept& each = *kept.value(key); IsUnused(each) && each.image.sizeInBytes() > keptDrawingBytes) {
+            Forget(key);
+        }
+    }
+}
+
+void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) {
+    if (!before.isEmpty()) {
+        if (const auto each = shown.find(before); --each.value() == 0) {
+            shown.erase(each);
+        }
+    }
+    if (!now.isEmpty()) {
+        ++shown[now];
+    }
+}
+
+int DrawingCache::UnderWay() const {
+    return static_cast<int>(started.size() + dropped.size());
+}
+
+void DrawingCache::Keep(const QByteArray& key, const QImage& image) {
+    Forget(key);
+    const qsizetype bytes = image.sizeInBytes();
+    if (bytes > cacheBytes) {
         return;
     }
-    while (!byUse.empty() && bytes > mostBytes - size) {
-        Remove(byUse.back().key);
+    while (!byUse.empty() && keptBytes > cacheBytes - bytes) {
+        Forget(byUse.back().key);
     }
     byUse.push_front({key, image});
-    byKey.insert(key, byUse.begin());
-    bytes += size;
+    kept.insert(key, byUse.begin());
+    keptBytes += bytes;
 }
 
-void KeptDrawings::Remove(const QByteArray& key) {
-    if (const auto found = byKey.constFind(key); found != byKey.cend()) {
-        bytes -= found.value()->image.sizeInBytes();
-        byUse.erase(found.value());
-        byKey.erase(found);
+void DrawingCache::Forget(const QByteArray& key) {
+    if (const auto known = kept.constFind(key); known != kept.cend()) {
+        keptBytes -= known.value()->image.sizeInBytes();
+        byUse.erase(known.value());
+        kept.erase(known);
     }
 }
 
-KeptDrawings& Cache() {
-    static KeptDrawings cache(cacheBytes);
-    return cache;
+bool DrawingCache::IsUnused(const Kept& each) const {
+    return each.image.isDetached() && !shown.contains(each.key);
 }
 
-void Keep(const QByteArray& key, const QImage& image) {
-    Cache().Keep(key, image);
+DrawingCache& Drawings() {
+    static auto* cache = new DrawingCache();
+    return *cache;
 }
 
-bool IsUnused(const QByteArray& key, const QImage& image) {
-    return image.isDetached() && !Shown().contains(key);
-}
-
-QHash<QByteArray, std::shared_ptr<Painting>>& Started() {
-    static auto* paintings = new QHash<QByteArray, std::shared_ptr<Painting>>();
-    return *paintings;
-}
-
-std::vector<std::shared_ptr<Painting>>& Dropped() {
-    static auto* dropped = new std::vector<std::shared_ptr<Painting>>();
-    return *dropped;
-}
-
-} // namespace drawings
-
-using namespace drawings;
-
-void RasterItem::TrimCache() {
-    for (const QByteArray& key : Cache().Keys()) {
-        if (const QImage& image = *Cache().Peek(key); IsUnused(key, image) && image.sizeInBytes() > keptDrawingBytes) {
-            Cache().Remove(key);
-        }
-    }
-}
-
-void RasterItem::Show(const QByteArray& key) {
-    if (key == shownKey) {
-        return;
-    }
-    if (!shownKey.isEmpty()) {
-        if (const auto shown = Shown().find(shownKey); --shown.value() == 0) {
-            Shown().erase(shown);
-        }
-    }
-    shownKey = key;
-    if (!shownKey.isEmpty()) {
-        ++Shown()[shownKey];
-    }
-}
-
-} // namespace dishwave::inline platform
+} // namespace dishwave::inline platform::drawings
