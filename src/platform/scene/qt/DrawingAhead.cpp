@@ -42,6 +42,7 @@ void DrawingAhead::Stop(const QQuickItem* holder, bool isShown) {
 
 void DrawingAhead::StartSome() {
     const auto until = std::chrono::steady_clock::now() + longestAheadCapture;
+    const auto isTimeLeft = [until] { return std::chrono::steady_clock::now() <= until; };
     WantedDrawings wanted;
     for (Ahead& ahead : holders) {
         if (ahead.holder == nullptr) {
@@ -52,8 +53,8 @@ void DrawingAhead::StartSome() {
                 wanted.Add(item, std::move(*look));
             }
         });
-        ahead.keys.append(wanted.Start(until));
-        if (std::chrono::steady_clock::now() > until) {
+        ahead.keys.append(wanted.Start(isTimeLeft));
+        if (!isTimeLeft()) {
             return;
         }
     }

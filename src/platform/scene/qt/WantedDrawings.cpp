@@ -10,12 +10,12 @@ void WantedDrawings::Add(const RasterItem& item, RasterItem::Look look) {
     }
 }
 
-QList<QByteArray> WantedDrawings::Start(Clock::time_point until) {
+QList<QByteArray> WantedDrawings::Start(const std::function<bool()>& isTimeLeft) {
     std::ranges::sort(wanted, std::greater{},
                       [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); });
     QList<QByteArray> started;
     for (const auto& [item, look] : std::exchange(wanted, {})) {
-        if (until != Clock::time_point::max() && Clock::now() > until) {
+        if (isTimeLeft && !isTimeLeft()) {
             break;
         }
         // Items that look alike want one drawing.

@@ -4,19 +4,18 @@
 
 #include "platform/scene/qt/RasterItem.h"
 
-#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace dishwave::inline platform::drawings {
 
 class WantedDrawings {
 public:
-    using Clock = std::chrono::steady_clock;
-
     // Unless the cache keeps it, or has it on its way.
     void Add(const RasterItem& item, RasterItem::Look look);
-    // Those still wanted, until then at most; the keys of those started. None are wanted afterwards.
-    QList<QByteArray> Start(Clock::time_point until = Clock::time_point::max());
+    // Those still wanted, for as long as there is time left, if that is asked; the keys of those started. None are
+    // wanted afterwards.
+    QList<QByteArray> Start(const std::function<bool()>& isTimeLeft = {});
 
 private:
     std::vector<std::pair<const RasterItem*, RasterItem::Look>> wanted;
