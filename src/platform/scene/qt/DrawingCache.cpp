@@ -28,11 +28,7 @@ std::optional<QImage> DrawingCache::Take(const QByteArray& key, std::chrono::ste
     if (onItsWay == started.cend() || !onItsWay.value()->IsPaintedBy(deadline)) {
         return std::nullopt;
     }
-    const std::shared_ptr<Painting> painting = onItsWay.value();
-    started.erase(onItsWay);
-    QImage image = painting->Take();
-    Keep(key, image);
-    return image;
+    return KeepPainted(key);
 }
 
 void DrawingCache::Drop(const QByteArray& key) {
@@ -46,13 +42,14 @@ void DrawingCache::Drop(const QByteArray& key) {
 
 void DrawingCache::Settle() {
     std::erase_if(dropped, [](const auto& painting) { return painting->IsPaintedBy({}); });
-    for (auto painting = started.begin(); painting != started.end();) {
+    QList<QByteArray> painted;
+    for (auto painting = started.cbegin(); painting != started.cend(); ++painting) {
         if (painting.value()->IsPaintedBy({})) {
-            Keep(painting.key(), painting.value()->Take());
-            painting = started.erase(painting);
-        } else {
-            ++painting;
+            painted.append(painting.key());
         }
+    }
+    for (const QByteArray& key : painted) {
+        KeepPainted(key);
     }
 }
 
@@ -77,6 +74,13 @@ void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) 
 
 int DrawingCache::UnderWay() const {
     return static_cast<int>(started.size() + dropped.size());
+}
+
+QImage DrawingCache::KeepPainted(const QByteArray& key) {
+    const std::shared_ptr<Painting> painting = started.take(key);
+    QImage image = painting->Take();
+    Keep(key, image);
+    return image;
 }
 
 void DrawingCache::Keep(const QByteArray& key, const QImage& image) {

@@ -42,6 +42,8 @@ private:
         QImage image;
     };
 
+    // One on its way that has been painted.
+    QImage KeepPainted(const QByteArray& key);
     // The one used longest ago goes first to make room.
     void Keep(const QByteArray& key, const QImage& image);
     void Forget(const QByteArray& key);
