@@ -3,6 +3,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/scene/qt/Node.h"
 #include "platform/scene/qt/PictureItem.h"
+#include "platform/scene/qt/QuickStage.h"
 #include "platform/scene/qt/RasterItem.h"
 #include "platform/tasks/Cancellation.h"
 #include "support/LogWatch.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 namespace dishwave {
@@ -372,6 +374,79 @@ TEST_F(Drawn, WhatIsMadeHiddenShowsWithWhatItsViewsAddedAndLeavesNoDrawingIfItGo
         EXPECT_FALSE(stage.IsMaking());
         EXPECT_TRUE(stage.Canvas().Children().empty());
     }
+}
+
+// A resize draws every item anew at its new size: those drawings start ahead, as for any other change, rather than
+// one at a time as the window asks for each.
+TEST_F(Drawn, AResizeStartsTheDrawingsOfWhatShowsAhead) {
+    Make(R"(Item {
+        width: 1080; height: 1920
+        PlateItem { width: 1080; height: 1920; topColor: "#203040"; bottomColor: topColor }
+        PlateItem { width: 500; height: 300; topColor: "#405060"; bottomColor: topColor }
+        PlateItem { visible: false; width: 500; height: 300; topColor: "#607080"; bottomColor: topColor }
+    })");
+    Screen();
+    host.Resize({432, 768});
+    int startedAhead = -1;
+    WhenDrawingsHaveStarted([&] { startedAhead = RasterItem::DrawingsUnderWay(); });
+    EXPECT_EQ(Screen().pixelColor(216, 700), QColor(0x20, 0x30, 0x40));
+    EXPECT_EQ(startedAhead, 2);
+}
+
+// Trimming lets go of what no longer shows and leaves the rest in the order in which it was last used: what the
+// cache lets go of first as it fills is still what was used longest ago.
+TEST_F(Drawn, TrimmingKeepsTheOrderInWhichTheDrawingsWereLastUsed) {
+    // Six screenfuls fill the cache but for a little.
+    const auto plate = [this](int shade) {
+        return Make(fmt::format(
+            R"(PlateItem {{ width: 1080; height: 1920; topColor: "#{0:02x}{0:02x}01"; bottomColor: topColor }})",
+            shade));
+    };
+    std::vector<Transform> kept;
+    for (int shade = 1; shade <= 6; ++shade) {
+        kept.push_back(plate(shade));
+        Screen();
+    }
+    RasterItem::TrimCache();
+    // Each of three more takes the place of the one used longest ago.
+    for (int shade = 7; shade <= 9; ++shade) {
+        const Transform newer = plate(shade);
+        Screen();
+        newer.Destroy();
+        host.Tick();
+    }
+    for (const Transform& each : kept) {
+        each.SetActive(false);
+    }
+    Screen();
+    // From the one used last: showing it again draws it anew unless it is still kept.
+    std::vector<bool> drawnAnew;
+    for (const Transform& each : std::views::reverse(kept)) {
+        int started = 0;
+        each.SetActive(true);
+        WhenDrawingsHaveStarted([&] { started = RasterItem::DrawingsUnderWay(); });
+        Screen();
+        drawnAnew.push_back(started > 0);
+    }
+    EXPECT_THAT(drawnAnew, testing::ElementsAre(false, false, false, true, true, true));
+}
+
+// A copy of a template's Component made straight under the canvas would lose its stage when the object that declares
+// the Component goes, and then could not be drawn: it is refused as it is made.
+TEST_F(Drawn, AComponentMadeWhereNoTemplateHoldsItIsRefused) {
+    const Transform declaring = Make(R"(Item {
+        property Component piece: Component { PlateItem { width: 100; height: 100 } }
+    })");
+    const Template piece = ReadField(declaring.GetNode(), "piece").As<Template>();
+    const auto refusal = testing::ThrowsMessage<SceneError>(testing::HasSubstr("piece"));
+    EXPECT_THAT([&] { piece.Instantiate(stage.Canvas()); }, refusal);
+    EXPECT_THAT([&] { std::ignore = piece.Make(stage.Canvas()); }, refusal);
+    // Under the object that declares it, it goes with it.
+    const Transform inside = piece.Instantiate(declaring);
+    declaring.Destroy();
+    Step();
+    EXPECT_FALSE(inside.Exists());
+    EXPECT_TRUE(stage.Canvas().Children().empty());
 }
 
 } // namespace

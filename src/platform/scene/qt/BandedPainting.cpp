@@ -1,5 +1,6 @@
 #include "platform/scene/qt/BandedPainting.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/qt/PaintingWorkshop.h"
 
 #include <QPainter>
@@ -46,7 +47,7 @@ private:
     QRect rows;
 };
 
-Painting::Painting(RasterItem::Sketch sketch, QSize pixels, const QTransform& transform, int bandCount)
+Painting::Painting(Sketch sketch, QSize pixels, const QTransform& transform, int bandCount)
     : sketch(std::move(sketch)), transform(transform), image(pixels, QImage::Format_ARGB32_Premultiplied),
       unpainted(bandCount) {
     // Taken once, here: the bands clear and paint rows of their own through it, and nothing else touches the
@@ -135,7 +136,7 @@ void Painting::BandDone() {
     }
 }
 
-int BandsFor(QSize pixels, const RasterItem::Sketch& sketch, qreal scale) {
+int BandsFor(QSize pixels, const Sketch& sketch, qreal scale) {
     const int bands =
         std::clamp(pixels.width() * pixels.height() / bandPixels, 1, std::min(pixels.height(), mostBands));
     if (bands > 1 && !(sketch.thinnestLine && sketch.thinnestLine() * scale > widestThinLine)) {

@@ -3,8 +3,7 @@
 // bands.
 #pragma once
 
-#include "platform/log/Log.h"
-#include "platform/scene/qt/RasterItem.h"
+#include "platform/scene/qt/Sketch.h"
 
 #include <QImage>
 #include <QTransform>
@@ -20,7 +19,7 @@ namespace dishwave::inline platform::drawings {
 
 class Painting {
 public:
-    Painting(RasterItem::Sketch sketch, QSize pixels, const QTransform& transform, int bandCount);
+    Painting(Sketch sketch, QSize pixels, const QTransform& transform, int bandCount);
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;
     ~Painting();
@@ -41,7 +40,7 @@ private:
     // The last band finishes the drawing, unless it is no longer wanted.
     void BandDone();
 
-    RasterItem::Sketch sketch;
+    Sketch sketch;
     QTransform transform;
     QImage image;
     uchar* bits = nullptr;
@@ -57,6 +56,6 @@ private:
 };
 
 // In how many bands a drawing of that sketch is painted at that size and scale.
-[[nodiscard]] int BandsFor(QSize pixels, const RasterItem::Sketch& sketch, qreal scale);
+[[nodiscard]] int BandsFor(QSize pixels, const Sketch& sketch, qreal scale);
 
 } // namespace dishwave::inline platform::drawings

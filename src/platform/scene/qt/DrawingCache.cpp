@@ -1,73 +1,117 @@
 #include "platform/scene/qt/DrawingCache.h"
 
 #include "platform/scene/qt/BandedPainting.h"
-#include "platform/scene/qt/RasterItem.h"
 
-namespace dishwave::inline platform {
-namespace drawings {
+namespace dishwave::inline platform::drawings {
 namespace {
 
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
 constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 
-// How many items show each drawing. A texture need not hold on to the image that it was made from, as OpenGL's lets
-// go of it once uploaded: what shows is known only from here.
-QHash<QByteArray, int>& Shown() {
-    static auto* shown = new QHash<QByteArray, int>();
-    return *shown;
-}
-
 } // namespace
 
-QCache<QByteArray, QImage>& Cache() {
-    static QCache<QByteArray, QImage> cache(cacheBytes);
-    return cache;
+bool DrawingCache::Wants(const QByteArray& key) const {
+    return !kept.contains(key) && !started.contains(key);
 }
 
-void Keep(const QByteArray& key, const QImage& image) {
-    Cache().insert(key, new QImage(image), image.sizeInBytes());
+void DrawingCache::Start(const QByteArray& key, std::shared_ptr<Painting> painting) {
+    painting->Start();
+    started.insert(key, std::move(painting));
 }
 
-bool IsUnused(const QByteArray& key, const QImage& image) {
-    return image.isDetached() && !Shown().contains(key);
+std::optional<QImage> DrawingCache::Take(const QByteArray& key, std::chrono::steady_clock::time_point deadline) {
+    if (const auto known = kept.constFind(key); known != kept.cend()) {
+        byUse.splice(byUse.begin(), byUse, known.value());
+        return known.value()->image;
+    }
+    const auto onItsWay = started.constFind(key);
+    if (onItsWay == started.cend() || !onItsWay.value()->IsPaintedBy(deadline)) {
+        return std::nullopt;
+    }
+    return KeepPainted(key);
 }
 
-QHash<QByteArray, std::shared_ptr<Painting>>& Started() {
-    static auto* paintings = new QHash<QByteArray, std::shared_ptr<Painting>>();
-    return *paintings;
+void DrawingCache::Drop(const QByteArray& key) {
+    if (const std::shared_ptr<Painting> painting = started.take(key)) {
+        painting->Cancel();
+        dropped.push_back(painting);
+    } else if (const auto known = kept.constFind(key); known != kept.cend() && IsUnused(*known.value())) {
+        Forget(key);
+    }
 }
 
-std::vector<std::shared_ptr<Painting>>& Dropped() {
-    static auto* dropped = new std::vector<std::shared_ptr<Painting>>();
-    return *dropped;
+void DrawingCache::Settle() {
+    std::erase_if(dropped, [](const auto& painting) { return painting->IsPaintedBy({}); });
+    QList<QByteArray> painted;
+    for (auto painting = started.cbegin(); painting != started.cend(); ++painting) {
+        if (painting.value()->IsPaintedBy({})) {
+            painted.append(painting.key());
+        }
+    }
+    for (const QByteArray& key : painted) {
+        KeepPainted(key);
+    }
 }
 
-} // namespace drawings
-
-using namespace drawings;
-
-void RasterItem::TrimCache() {
-    for (const QByteArray& key : Cache().keys()) {
-        if (const QImage& image = *Cache().object(key);
-            IsUnused(key, image) && image.sizeInBytes() > keptDrawingBytes) {
-            Cache().remove(key);
+void DrawingCache::Trim() {
+    for (const QByteArray& key : kept.keys()) {
+        if (const Kept& each = *kept.value(key); IsUnused(each) && each.image.sizeInBytes() > keptDrawingBytes) {
+            Forget(key);
         }
     }
 }
 
-void RasterItem::Show(const QByteArray& key) {
-    if (key == shownKey) {
+void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) {
+    if (!before.isEmpty()) {
+        if (const auto each = shown.find(before); --each.value() == 0) {
+            shown.erase(each);
+        }
+    }
+    if (!now.isEmpty()) {
+        ++shown[now];
+    }
+}
+
+int DrawingCache::UnderWay() const {
+    return static_cast<int>(started.size() + dropped.size());
+}
+
+QImage DrawingCache::KeepPainted(const QByteArray& key) {
+    const std::shared_ptr<Painting> painting = started.take(key);
+    QImage image = painting->Take();
+    Keep(key, image);
+    return image;
+}
+
+void DrawingCache::Keep(const QByteArray& key, const QImage& image) {
+    Forget(key);
+    const qsizetype bytes = image.sizeInBytes();
+    if (bytes > cacheBytes) {
         return;
     }
-    if (!shownKey.isEmpty()) {
-        if (const auto shown = Shown().find(shownKey); --shown.value() == 0) {
-            Shown().erase(shown);
-        }
+    while (!byUse.empty() && keptBytes > cacheBytes - bytes) {
+        Forget(byUse.back().key);
     }
-    shownKey = key;
-    if (!shownKey.isEmpty()) {
-        ++Shown()[shownKey];
+    byUse.push_front({key, image});
+    kept.insert(key, byUse.begin());
+    keptBytes += bytes;
+}
+
+void DrawingCache::Forget(const QByteArray& key) {
+    if (const auto known = kept.constFind(key); known != kept.cend()) {
+        keptBytes -= known.value()->image.sizeInBytes();
+        byUse.erase(known.value());
+        kept.erase(known);
     }
 }
 
-} // namespace dishwave::inline platform
+bool DrawingCache::IsUnused(const Kept& each) const {
+    return each.image.isDetached() && !shown.contains(each.key);
+}
+
+DrawingCache& Drawings() {
+    static auto* cache = new DrawingCache();
+    return *cache;
+}
+
+} // namespace dishwave::inline platform::drawings

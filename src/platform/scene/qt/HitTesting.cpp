@@ -8,8 +8,8 @@ std::vector<Transform> QuickStage::FindObjects(const std::string& name) {
     const QString objectName = QString::fromStdString(name);
     std::vector<Transform> found;
     FindTopmost(canvas, [&](QQuickItem& item) {
-        const auto known = nodes.find(&item);
-        if (item.objectName() == objectName || (known != nodes.end() && known->second->fieldNames.contains(name))) {
+        const Node* known = nodes.Find(&item);
+        if (item.objectName() == objectName || (known != nullptr && known->fieldNames.contains(name))) {
             found.push_back(HandleOf(item));
         }
         return false;

@@ -5,6 +5,8 @@
 #include "platform/scene/qt/RasterItem.h"
 #include "platform/tasks/Waits.h"
 
+#include <QQmlEngine>
+#include <QQmlIncubator>
 #include <fmt/core.h>
 
 namespace dishwave::inline platform {
@@ -34,7 +36,40 @@ std::string Describe(const QList<QQmlError>& errors) {
 
 } // namespace
 
-QuickStage::Making::Making(QQuickItem& parent)
+// An object being made over frames. Until it is whole it stands under a hidden holder of its parent's size, so that
+// its bindings to the parent's size hold while nothing of it shows or takes a touch. Whatever of it is left when
+// this goes, or when the holder goes with the parent, goes too.
+class MakingOverFrames::Making final : public QQmlIncubator {
+public:
+    explicit Making(QQuickItem& parent);
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+    ~Making() override;
+
+    // The whole object, which is now the caller's.
+    QObject* Take();
+
+    [[nodiscard]] QQuickItem* Holder() const { return holder; }
+    [[nodiscard]] const QObject* Made() const { return made; }
+    // The object, or its holder, went before it could be taken.
+    [[nodiscard]] bool IsGone() const { return !isTaken && (made == nullptr || holder == nullptr); }
+
+private:
+    // Whole, though still out of sight: its drawings can start.
+    void statusChanged(Status status) override;
+    void setInitialState(QObject* object) override;
+    void Abandon();
+
+    QPointer<QQuickItem> holder;
+    QPointer<QObject> made;
+    // Which names it among the holders drawn ahead, even while it goes, until it is told once that it has shown or
+    // has been abandoned.
+    const QQuickItem* holderAddress;
+    QMetaObject::Connection holderGone;
+    bool isTaken = false;
+};
+
+MakingOverFrames::Making::Making(QQuickItem& parent)
     : QQmlIncubator(Asynchronous), holder(new QQuickItem), holderAddress(holder) {
     holder->setVisible(false);
     holder->setParentItem(&parent);
@@ -42,25 +77,25 @@ QuickStage::Making::Making(QQuickItem& parent)
     holderGone = QObject::connect(holder, &QObject::destroyed, [this] { Abandon(); });
 }
 
-QuickStage::Making::~Making() {
+MakingOverFrames::Making::~Making() {
     QObject::disconnect(holderGone);
     Abandon();
     delete holder.data();
 }
 
-QObject* QuickStage::Making::Take() {
+QObject* MakingOverFrames::Making::Take() {
     isTaken = true;
     RasterItem::StopDrawingAhead(std::exchange(holderAddress, nullptr), true);
     return object();
 }
 
-void QuickStage::Making::statusChanged(Status status) {
+void MakingOverFrames::Making::statusChanged(Status status) {
     if (status == Ready && holder != nullptr) {
         RasterItem::DrawAhead(*holder);
     }
 }
 
-void QuickStage::Making::setInitialState(QObject* object) {
+void MakingOverFrames::Making::setInitialState(QObject* object) {
     made = object;
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
@@ -68,7 +103,7 @@ void QuickStage::Making::setInitialState(QObject* object) {
     }
 }
 
-void QuickStage::Making::Abandon() {
+void MakingOverFrames::Making::Abandon() {
     if (holderAddress != nullptr) {
         RasterItem::StopDrawingAhead(std::exchange(holderAddress, nullptr), false);
     }
@@ -78,35 +113,19 @@ void QuickStage::Making::Abandon() {
     clear();
 }
 
-Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, int frames) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was made.");
-    }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, false);
-}
+MakingOverFrames::MakingOverFrames(Launch launch) : launch(std::move(launch)) {}
 
-Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWanted, int frames) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was made.");
-    }
-    return parent.GetNode().stage.Make(source, parent, std::move(whileWanted), frames, true);
-}
+MakingOverFrames::~MakingOverFrames() = default;
 
-Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
-                                 int frames, bool isHidden) {
-    return MakeUntilWhole(std::move(source), std::move(parent), frames, isHidden, std::move(whileWanted),
-                          stageLifetime.Token());
-}
-
-Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
-                                           bool isHidden, EndsWith /*whileWanted*/, EndsWith /*whileStageLives*/) {
+Task<Transform> MakingOverFrames::Make(std::shared_ptr<const Template::Source> source, Transform parent,
+                                       QQmlContext* context, int frames, bool isHidden, EndsWith /*whileWanted*/,
+                                       EndsWith /*whileStageLives*/) {
     QQmlComponent& component = *source->component;
     auto kept = std::make_unique<Making>(*parent.GetNode().item);
     Making& incubator = *kept;
     ++making;
     const Finally counted([this] { --making; });
-    QQmlContext* context = component.creationContext();
-    component.create(incubator, context != nullptr ? context : Engine().rootContext());
+    component.create(incubator, context);
     // One made hidden is whole earlier, by as many frames as its views have before it shows.
     const int slices = isHidden ? std::max(frames + 1 - Template::hiddenFrames, 1) : frames;
     for (int frame = 1; frame < slices; ++frame) {
@@ -146,14 +165,14 @@ Task<Transform> QuickStage::MakeUntilWhole(std::shared_ptr<const Template::Sourc
             QMetaObject::invokeMethod(&part, "countChanged");
         }
     });
-    const Transform made = LaunchViews(source->name, *item);
+    const Transform made = launch(source->name, *item);
     if (isHidden) {
         unrevealed.push_back(std::move(kept));
     }
     co_return made;
 }
 
-void QuickStage::Reveal(const Transform& made) {
+void MakingOverFrames::Reveal(const Transform& made) {
     QQuickItem* item = made.GetNode().item;
     const auto found = std::ranges::find(unrevealed, item, &Making::Made);
     if (found == unrevealed.end() || (*found)->IsGone() || made.GetNode().isDoomed) {
@@ -177,5 +196,14 @@ void QuickStage::Reveal(const Transform& made) {
         }
     });
     unrevealed.erase(found);
+}
+
+void MakingOverFrames::Clear() {
+    unrevealed.clear();
+}
+
+void MakingOverFrames::EndFrame() {
+    std::erase_if(unrevealed, [](const auto& hidden) { return hidden->IsGone(); });
+    incubation.incubateFor(static_cast<int>(makingBudget.count()));
 }
 } // namespace dishwave::inline platform

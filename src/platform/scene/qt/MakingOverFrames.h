@@ -1,9 +1,14 @@
-// Making objects over frames: an object being made, and the slice of each frame that making takes.
+// Making objects over frames: the slice of each frame that making takes, and the objects made hidden that wait to be
+// revealed.
 #pragma once
 
-#include "platform/scene/qt/QuickStage.h"
+#include "platform/scene/qt/Node.h"
+#include "platform/scene/qt/TemplateCache.h"
 
-#include <QQmlIncubator>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+
+#include <functional>
 
 namespace dishwave::inline platform {
 
@@ -12,37 +17,37 @@ namespace dishwave::inline platform {
 // after those, so that a run plays the same from its seed however fast it is made.
 constexpr std::chrono::milliseconds makingBudget{4};
 
-// An object being made over frames. Until it is whole it stands under a hidden holder of its parent's size, so that
-// its bindings to the parent's size hold while nothing of it shows or takes a touch. Whatever of it is left when
-// this goes, or when the holder goes with the parent, goes too.
-class QuickStage::Making final : public QQmlIncubator {
+// What the stage makes over frames, and holds hidden until it is revealed.
+class MakingOverFrames {
 public:
-    explicit Making(QQuickItem& parent);
-    Making(const Making&) = delete;
-    Making& operator=(const Making&) = delete;
-    ~Making() override;
+    // Brings the views of a whole object to life, as for anything that the stage makes.
+    using Launch = std::function<Transform(const std::string& name, QQuickItem& item)>;
 
-    // The whole object, which is now the caller's.
-    QObject* Take();
+    explicit MakingOverFrames(Launch launch);
+    MakingOverFrames(const MakingOverFrames&) = delete;
+    MakingOverFrames& operator=(const MakingOverFrames&) = delete;
+    ~MakingOverFrames();
 
-    [[nodiscard]] QQuickItem* Holder() const { return holder; }
-    [[nodiscard]] const QObject* Made() const { return made; }
-    // The object, or its holder, went before it could be taken.
-    [[nodiscard]] bool IsGone() const { return !isTaken && (made == nullptr || holder == nullptr); }
+    // The engine's, which gives what it makes over frames a slice of each frame.
+    [[nodiscard]] QQmlIncubationController& Incubation() { return incubation; }
+    // In that context, which lives as long as what is made.
+    Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, QQmlContext* context,
+                         int frames, bool isHidden, EndsWith whileWanted, EndsWith whileStageLives);
+    void Reveal(const Transform& made);
+    [[nodiscard]] bool IsMaking() const { return making > 0 || !unrevealed.empty(); }
+    // At the end of each frame, after the doomed have gone, so that nothing is made for them.
+    void EndFrame();
+    // Lets go of what waits to be revealed.
+    void Clear();
 
 private:
-    // Whole, though still out of sight: its drawings can start.
-    void statusChanged(Status status) override;
-    void setInitialState(QObject* object) override;
-    void Abandon();
+    class Making;
 
-    QPointer<QQuickItem> holder;
-    QPointer<QObject> made;
-    // Which names it among the holders drawn ahead, even while it goes, until it is told once that it has shown or
-    // has been abandoned.
-    const QQuickItem* holderAddress;
-    QMetaObject::Connection holderGone;
-    bool isTaken = false;
+    Launch launch;
+    QQmlIncubationController incubation;
+    int making = 0;
+    // Made whole with their views, still under their hidden holders until they are revealed or go.
+    std::vector<std::unique_ptr<Making>> unrevealed;
 };
 
 } // namespace dishwave::inline platform

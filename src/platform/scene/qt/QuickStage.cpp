@@ -3,10 +3,11 @@
 #include "platform/log/Log.h"
 #include "platform/scene/View.h"
 #include "platform/scene/qt/ItemTree.h"
-#include "platform/scene/qt/MakingOverFrames.h"
 #include "platform/scene/qt/RasterItem.h"
+#include "platform/tasks/Waits.h"
 
 #include <QQmlContext>
+#include <malloc.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
@@ -17,18 +18,54 @@ namespace {
 constexpr qreal greatestHeight = 2400;
 constexpr QColor barColor(0x4a, 0x24, 0x18);
 constexpr auto stageProperty = "stage";
+// By then a closed window has left the screen, and the next has finished springing in.
+constexpr Seconds releaseDelay = 0.6s;
+
+// An item made from a Component loses its engine when the Component's template goes; its parents still know.
+const QQmlEngine* EngineAbove(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (const QQmlEngine* engine = qmlEngine(item)) {
+            return engine;
+        }
+    }
+    return nullptr;
+}
+
+// The stage that makes the object. A Component's copy finds its stage through the object that declares it, or else
+// through a template's object above it: made where there is none, it would stand on no stage once the object that
+// declares it goes, and could no longer be drawn.
+QuickStage& StageToMake(const std::shared_ptr<const Template::Source>& source, const Transform& parent,
+                        const char* made) {
+    if (!source || !source->component) {
+        throw SceneError(fmt::format("An empty template was {}.", made));
+    }
+    if (source->component->creationContext() != nullptr && EngineAbove(parent.GetNode().item) == nullptr) {
+        throw SceneError(fmt::format("The Component {} was {} where no template's object stands above it: once the "
+                                     "object that declares it goes, it stands on no stage and cannot be drawn.",
+                                     source->name, made));
+    }
+    return parent.GetNode().stage;
+}
 
 } // namespace
 
 Transform Template::Instantiate(const Transform& parent) const {
-    if (!source || !source->component) {
-        throw SceneError("An empty template was instantiated.");
-    }
-    return parent.GetNode().stage.Instantiate(*source, *parent.GetNode().item);
+    return StageToMake(source, parent, "instantiated").Instantiate(*source, *parent.GetNode().item);
+}
+
+Task<Transform> Template::Make(const Transform& parent, EndsWith whileWanted, int frames) const {
+    return StageToMake(source, parent, "made").Make(source, parent, std::move(whileWanted), frames, false);
+}
+
+Task<Transform> Template::MakeHidden(const Transform& parent, EndsWith whileWanted, int frames) const {
+    return StageToMake(source, parent, "made").Make(source, parent, std::move(whileWanted), frames, true);
 }
 
 QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& assetsFolder)
-    : window(window), assetsFolder(assetsFolder), pointer(*this, window) {
+    : window(window), assetsFolder(assetsFolder), nodes(*this, views, canvas),
+      templates(assetsFolder, [this]() -> QQmlEngine& { return Engine(); }), deletions(nodes, views),
+      scenes(*this, deletions), pointer(*this, window),
+      overFrames([this](const std::string& name, QQuickItem& item) { return LaunchViews(name, item); }) {
     RasterItem::DrawFor(window, canvas);
     window.setColor(barColor);
     canvas.setParentItem(window.contentItem());
@@ -42,22 +79,18 @@ QuickStage::QuickStage(FrameLoop& loop, QQuickWindow& window, const QString& ass
         views.Update();
     });
     Listen(loop.Ending, [this] {
-        // Before what this frame dooms, so that an old scene's items begin to go in the frame after its views end.
-        DeleteSomeOfWhatLeft();
-        DestroyDoomed();
-        std::erase_if(unrevealed, [](const auto& hidden) { return hidden->IsGone(); });
-        // After the doomed have gone, so that nothing is made for them.
-        incubation.incubateFor(static_cast<int>(makingBudget.count()));
+        deletions.EndFrame();
+        overFrames.EndFrame();
     });
 }
 
 QuickStage::~QuickStage() {
     // A reading ended below would otherwise start what waits to be read ahead.
-    aheadQueue.clear();
+    templates.StopReadingAhead();
     stageLifetime.Cancel();
     EndFlows();
     Clear();
-    unrevealed.clear();
+    overFrames.Clear();
 }
 
 QQmlEngine& QuickStage::Engine() {
@@ -71,17 +104,14 @@ QQmlEngine& QuickStage::Engine() {
                 Log::Fault("QML warns: {}", warning.toString().toStdString());
             }
         });
-        engine->setIncubationController(&incubation);
+        engine->setIncubationController(&overFrames.Incubation());
     }
     return *engine;
 }
 
 QuickStage& QuickStage::Of(const QQuickItem& item) {
-    // An item made from a Component loses its engine when the Component's template goes; its parents still know.
-    for (const QQuickItem* above = &item; above != nullptr; above = above->parentItem()) {
-        if (const QQmlEngine* engine = qmlEngine(above)) {
-            return *static_cast<QuickStage*>(engine->property(stageProperty).value<void*>());
-        }
+    if (const QQmlEngine* engine = EngineAbove(&item)) {
+        return *static_cast<QuickStage*>(engine->property(stageProperty).value<void*>());
     }
     throw SceneError("An item stands on no stage.");
 }
@@ -94,11 +124,7 @@ void QuickStage::FitCanvasToWindow() {
     const QSizeF bars = (room - canvas.size() * scale) / 2;
     canvas.setPosition(QPointF(bars.width(), bars.height()).toPoint());
 
-    VisitTopDown(canvas, [](QQuickItem& item) {
-        if (qobject_cast<RasterItem*>(&item) != nullptr) {
-            item.update();
-        }
-    });
+    RasterItem::Rescaled(canvas);
     RunGuarded([this] { Resized(); });
 }
 
@@ -128,8 +154,7 @@ void QuickStage::UpdateLayout() {
 
 Transform QuickStage::Instantiate(const Template::Source& source, QQuickItem& parent) {
     QQmlComponent& component = *source.component;
-    QQmlContext* context = component.creationContext();
-    std::unique_ptr<QObject> made(component.beginCreate(context != nullptr ? context : Engine().rootContext()));
+    std::unique_ptr<QObject> made(component.beginCreate(&ContextOf(component)));
     auto* item = qobject_cast<QQuickItem*>(made.get());
     if (item != nullptr) {
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
@@ -165,48 +190,47 @@ Transform QuickStage::LaunchViews(const std::string& name, QQuickItem& item) {
     return instance;
 }
 
-Transform QuickStage::HandleOf(QQuickItem& item) {
-    auto& node = nodes[&item];
-    if (!node) {
-        node = std::make_shared<Node>(*this, item);
-        // A template may delete an item of its own accord, as a Repeater does.
-        QObject::connect(&item, &QObject::destroyed, &canvas, [this, gone = &item] { Forget(gone); });
-    }
-    return Transform(node);
+Task<Transform> QuickStage::Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
+                                 int frames, bool isHidden) {
+    QQmlContext& context = ContextOf(*source->component);
+    return overFrames.Make(std::move(source), std::move(parent), &context, frames, isHidden, std::move(whileWanted),
+                           stageLifetime.Token());
 }
 
-void QuickStage::Forget(const QQuickItem* item) {
-    if (const auto entry = nodes.extract(item)) {
-        const std::shared_ptr<Node>& node = entry.mapped();
-        node->Detach();
-        views.Retire({node});
-        node->view.reset();
-    }
-}
-
-View* QuickStage::NearestView(const QQuickItem* item) const {
-    for (; item != nullptr; item = item->parentItem()) {
-        if (const auto known = nodes.find(item); known != nodes.end() && known->second->view) {
-            return known->second->view.get();
-        }
-    }
-    return nullptr;
+QQmlContext& QuickStage::ContextOf(QQmlComponent& component) {
+    QQmlContext* context = component.creationContext();
+    return context != nullptr ? *context : *Engine().rootContext();
 }
 
 std::vector<Transform> QuickStage::ObjectsWithViews() {
-    const auto isDoomed = [this](const QQuickItem* item) {
-        const auto covers = [item](const auto& node) {
-            return node->item != nullptr && (node->item == item || node->item->isAncestorOf(item));
-        };
-        return std::ranges::any_of(doomed, covers) || std::ranges::any_of(going, covers);
-    };
     std::vector<Transform> objects;
     for (const auto& node : views.Living()) {
-        if (!isDoomed(node->item)) {
+        if (!deletions.IsGoing(node->item)) {
             objects.emplace_back(node);
         }
     }
     return objects;
+}
+
+void QuickStage::Clear() {
+    for (const Transform& child : Canvas().Children()) {
+        child.Destroy();
+    }
+    deletions.Flush();
+    nodes.Forget(&canvas);
+}
+
+void QuickStage::ReleaseUnusedAssets() {
+    std::ignore = ReleaseOnceSettled(pendingRelease.Restart());
+}
+
+Task<> QuickStage::ReleaseOnceSettled(EndsWith /*pending*/) {
+    co_await Delay(releaseDelay);
+    RasterItem::TrimCache();
+    if (engine) {
+        engine->collectGarbage();
+    }
+    malloc_trim(0);
 }
 
 } // namespace dishwave::inline platform

@@ -1,29 +1,22 @@
-// The stage, on a Qt Quick window. It owns every item and decides when each one goes.
+// The stage, on a Qt Quick window. It owns every item and decides when each one goes. Each of its jobs is a class
+// of its own: the nodes of the items, the templates, the objects made over frames, the scenes that swap, and what
+// is deleted.
 #pragma once
 
 #include "platform/scene/FieldValue.h"
+#include "platform/scene/qt/DeletionQueue.h"
+#include "platform/scene/qt/MakingOverFrames.h"
+#include "platform/scene/qt/NodeIndex.h"
 #include "platform/scene/qt/PointerTracker.h"
+#include "platform/scene/qt/SceneSwap.h"
+#include "platform/scene/qt/TemplateCache.h"
 #include "platform/scene/qt/ViewKeeper.h"
 #include "platform/tasks/FrameLoop.h"
 
-#include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickWindow>
 
-#include <deque>
-#include <set>
-#include <unordered_map>
-
 namespace dishwave::inline platform {
-
-struct Template::Source {
-    QPointer<QQmlComponent> component;
-    std::string name;
-    // Set for a file; a Component belongs to the template that declares it.
-    std::unique_ptr<QQmlComponent> owned;
-};
 
 FieldValue ReadField(const Node& node, const char* name);
 
@@ -38,19 +31,21 @@ public:
     [[nodiscard]] Vec2 Size() const override;
     [[nodiscard]] Rect SafeArea() const override { return {{}, Size()}; }
     [[nodiscard]] Transform Canvas() override { return HandleOf(canvas); }
-    [[nodiscard]] Transform Scene() override { return scene ? scene : Canvas(); }
-    Task<> LoadScene(std::string name) override;
-    Template LoadTemplate(const std::string& path) override;
-    Task<Template> ReadTemplate(std::string path) override;
-    void ReadAhead(const std::string& path) override;
-    void UnloadTemplate(const Template& loaded) override;
+    [[nodiscard]] Transform Scene() override { return scenes.Scene() ? scenes.Scene() : Canvas(); }
+    Task<> LoadScene(std::string name) override { return scenes.Load(std::move(name), stageLifetime.Token()); }
+    Template LoadTemplate(const std::string& path) override { return templates.Load(path); }
+    Task<Template> ReadTemplate(std::string path) override {
+        return templates.Read(std::move(path), stageLifetime.Token());
+    }
+    void ReadAhead(const std::string& path) override { templates.ReadAhead(path); }
+    void UnloadTemplate(const Template& loaded) override { templates.Unload(loaded); }
     void ReleaseUnusedAssets() override;
     void UpdateLayout() override;
     [[nodiscard]] bool IsMaking() const override {
-        return reading > 0 || making > 0 || showing > 0 || !unrevealed.empty();
+        return templates.IsReading() || overFrames.IsMaking() || scenes.IsShowing();
     }
     [[nodiscard]] std::size_t ScriptBytes() const override;
-    void Reveal(const Transform& made) override;
+    void Reveal(const Transform& made) override { overFrames.Reveal(made); }
     std::vector<Transform> FindObjects(const std::string& name) override;
     Transform TouchTargetAt(Vec2 point) override;
     void SetViewFactory(ViewFactory factory) override { views.SetFactory(std::move(factory)); }
@@ -59,10 +54,10 @@ public:
     Transform Instantiate(const Template::Source& source, QQuickItem& parent);
     Task<Transform> Make(std::shared_ptr<const Template::Source> source, Transform parent, EndsWith whileWanted,
                          int frames, bool isHidden);
-    Transform HandleOf(QQuickItem& item);
+    Transform HandleOf(QQuickItem& item) { return nodes.HandleOf(item); }
     // The view on this item or the nearest one above it.
-    [[nodiscard]] View* NearestView(const QQuickItem* item) const;
-    void Doom(Node& node);
+    [[nodiscard]] View* NearestView(const QQuickItem* item) const { return nodes.NearestView(item); }
+    void Doom(Node& node) { deletions.Doom(node); }
 
     [[nodiscard]] ViewKeeper& Views() { return views; }
     [[nodiscard]] const QString& AssetsFolder() const { return assetsFolder; }
@@ -72,61 +67,26 @@ public:
     void FitCanvasToWindow();
 
 private:
-    class Making;
-
     std::vector<Transform> ObjectsWithViews() override;
-    Task<> MakeScene(std::string name, EndsWith superseded, EndsWith whileStageLives);
-    Task<> ShowScene(Transform made, Transform old, EndsWith whileStageLives);
-    Task<Transform> MakeUntilWhole(std::shared_ptr<const Template::Source> source, Transform parent, int frames,
-                                   bool isHidden, EndsWith whileWanted, EndsWith whileStageLives);
     Transform LaunchViews(const std::string& name, QQuickItem& item);
-    Task<Template> ReadUntilReady(std::string path, EndsWith whileStageLives);
-    void StartReadingAhead();
-    [[nodiscard]] std::optional<QUrl> FindTemplateFile(const std::string& path) const;
-    // The same, for a template that must exist.
-    [[nodiscard]] QUrl TemplateFile(const std::string& path) const;
     QQmlEngine& Engine();
-    Template Keep(const std::string& path, std::unique_ptr<QQmlComponent> component);
+    // What a copy of the component is made in.
+    QQmlContext& ContextOf(QQmlComponent& component);
     Task<> ReleaseOnceSettled(EndsWith pending);
-    void DestroyDoomed();
-    // Ends its views with the frame, as Doom does, and takes its items out of the window; they are deleted over the
-    // frames that follow.
-    void DoomOverFrames(const Transform& object);
-    void LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces);
-    void DeleteSomeOfWhatLeft();
-    void Forget(const QQuickItem* item);
 
     QQuickWindow& window;
     QString assetsFolder;
     // Started with the first template, so that the window shows without waiting for it.
     std::unique_ptr<QQmlEngine> engine;
-    std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> nodes;
-    std::map<std::string, Template> templates;
-    // Read on Qt's loader thread until they are loaded, which then takes what it has compiled.
-    std::map<std::string, std::unique_ptr<QQmlComponent>> readAhead;
-    std::vector<std::string> aheadQueue;
+    NodeIndex nodes;
+    TemplateCache templates;
     ViewKeeper views;
-    ViewKeeper::Nodes doomed;
-    // Old scenes that still show for a frame, while the new one is filled out of sight.
-    ViewKeeper::Nodes going;
-    // Of the doomed, the ones whose items are deleted over frames.
-    std::set<const Node*> doomedOverFrames;
-    // The items of old scenes, out of the window and with their views ended, in the order in which they go: a batch
-    // a frame, the last holding their roots.
-    std::deque<std::vector<QPointer<QQuickItem>>> leaving;
+    DeletionQueue deletions;
     QQuickItem canvas;
-    Transform scene;
+    SceneSwap scenes;
     PointerTracker pointer;
     CancellationSource pendingRelease;
-    // Gives objects made over frames a slice of each frame.
-    QQmlIncubationController incubation;
-    int reading = 0;
-    int making = 0;
-    // Scenes that are whole but still hidden, for their presenters to fill before they show.
-    int showing = 0;
-    // Made whole with their views, still under their hidden holders until they are revealed or go.
-    std::vector<std::unique_ptr<Making>> unrevealed;
-    CancellationSource sceneLoading;
+    MakingOverFrames overFrames;
     // Ends what is still being made while the engine and the items still exist.
     CancellationSource stageLifetime;
 };

@@ -1,9 +1,12 @@
 #include "platform/scene/qt/RasterItem.h"
 
 #include "platform/scene/qt/BandedPainting.h"
+#include "platform/scene/qt/DrawingAhead.h"
 #include "platform/scene/qt/DrawingCache.h"
+#include "platform/scene/qt/ItemTree.h"
 #include "platform/scene/qt/PaintingWorkshop.h"
 #include "platform/scene/qt/QuickStage.h"
+#include "platform/scene/qt/WantedDrawings.h"
 
 #include <QQuickWindow>
 
@@ -64,15 +67,25 @@ void RasterItem::Refresh() {
 
 void RasterItem::DrawFor(QQuickWindow& window, QObject& context) {
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &context, &RasterItem::StartDrawings);
-    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &context, [] {
-        std::erase_if(Dropped(), [](const auto& painting) { return painting->IsPaintedBy({}); });
-        for (auto painting = Started().begin(); painting != Started().end();) {
-            if (painting.value()->IsPaintedBy({})) {
-                Keep(painting.key(), painting.value()->Take());
-                painting = Started().erase(painting);
-            } else {
-                ++painting;
-            }
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &context, [] { Drawings().Settle(); });
+}
+
+void RasterItem::TrimCache() {
+    Drawings().Trim();
+}
+
+void RasterItem::DrawAhead(QQuickItem& holder) {
+    DrawnAhead().Watch(holder);
+}
+
+void RasterItem::StopDrawingAhead(const QQuickItem* holder, bool isShown) {
+    DrawnAhead().Stop(holder, isShown);
+}
+
+void RasterItem::Rescaled(QQuickItem& root) {
+    VisitTopDown(root, [](QQuickItem& item) {
+        if (auto* drawn = qobject_cast<RasterItem*>(&item)) {
+            drawn->Refresh();
         }
     });
 }
@@ -82,7 +95,7 @@ int RasterItem::Painters() {
 }
 
 int RasterItem::DrawingsUnderWay() {
-    return static_cast<int>(Started().size() + Dropped().size());
+    return Drawings().UnderWay();
 }
 
 QImage RasterItem::Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands) {
@@ -131,56 +144,38 @@ std::optional<RasterItem::Look> RasterItem::LookNow(bool isAhead) const {
 
 void RasterItem::StartDrawings() {
     waitedUntil = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(longestWait);
-    // Polished by now, so the sizes are final; the largest drawings start first, since they end last.
-    std::vector<std::pair<const RasterItem*, Look>> wanted;
+    // Polished by now, so the sizes are final.
+    WantedDrawings wanted;
     for (const RasterItem* item : std::exchange(Changed(), {})) {
         if (item->window() == nullptr) {
             continue;
         }
-        if (std::optional<Look> look = item->LookNow();
-            look && look->key != item->shownKey && !Cache().contains(look->key) && !Started().contains(look->key)) {
-            wanted.emplace_back(item, std::move(*look));
+        if (std::optional<Look> look = item->LookNow(); look && look->key != item->shownKey) {
+            wanted.Add(*item, std::move(*look));
         }
     }
-    SortLargestFirst(wanted);
-    for (const auto& [item, look] : wanted) {
-        if (!Started().contains(look.key)) {
-            item->StartDrawing(look);
-        }
-    }
-    // Then, behind them, what objects made out of sight will show.
-    StartDrawingsAhead();
-}
-
-void RasterItem::SortLargestFirst(std::vector<std::pair<const RasterItem*, Look>>& wanted) {
-    std::ranges::sort(wanted, std::greater{},
-                      [](const auto& item) { return item.second.pixels.width() * item.second.pixels.height(); });
+    wanted.Start();
+    DrawnAhead().StartSome();
 }
 
 void RasterItem::StartDrawing(const Look& look) const {
     Sketch sketch = Capture();
     const int bands = BandsFor(look.pixels, sketch, look.scale);
-    auto painting =
-        std::make_shared<Painting>(std::move(sketch), look.pixels, PlaneToPixels(look.area, look.pixels), bands);
-    painting->Start();
-    Started().insert(look.key, painting);
+    Drawings().Start(look.key, std::make_shared<Painting>(std::move(sketch), look.pixels,
+                                                          PlaneToPixels(look.area, look.pixels), bands));
 }
 
 std::optional<QImage> RasterItem::Drawing(const Look& look) const {
-    if (const QImage* known = Cache().object(look.key)) {
-        return *known;
-    }
-    if (!Started().contains(look.key)) {
+    if (Drawings().Wants(look.key)) {
         StartDrawing(look);
     }
-    const std::shared_ptr<Painting> painting = Started().value(look.key);
-    if (!painting->IsPaintedBy(waitedUntil)) {
-        return std::nullopt;
+    return Drawings().Take(look.key, waitedUntil);
+}
+
+void RasterItem::Show(const QByteArray& key) {
+    if (key != shownKey) {
+        Drawings().ShowInstead(std::exchange(shownKey, key), key);
     }
-    Started().remove(look.key);
-    QImage image = painting->Take();
-    Keep(look.key, image);
-    return image;
 }
 
 } // namespace dishwave::inline platform

@@ -7,12 +7,11 @@
 // in a later frame, and the game goes on meanwhile.
 #pragma once
 
-#include <QPainter>
+#include "platform/scene/qt/Sketch.h"
+
 #include <QQuickItem>
 
-#include <functional>
 #include <optional>
-#include <vector>
 
 class QQuickWindow;
 
@@ -27,18 +26,15 @@ class RasterItem : public QQuickItem {
     Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom NOTIFY fillFromChanged)
 
 public:
-    // How a drawing is painted, from copies of everything that it shows: it may run on another thread while the item
-    // changes or goes, and may paint several bands of one image at once, so it holds nothing that is not safe to share.
-    // Text is no exception: glyphs become paths on the item's own thread.
-    struct Sketch {
-        std::function<void(QPainter&)> paint;
-        // Once the whole image is painted.
-        std::function<void(QImage&)> finish;
-        // The narrowest line that it strokes, in the item's units, asked on the item's thread for a large drawing
-        // only. A painter limited to a band of rows draws lines of a pixel or less otherwise than one that is not, so
-        // only a sketch whose lines are all wider is drawn in bands. None, or zero, keeps the drawing whole, as it must
-        // for a sketch that holds paths: they keep caches that are not safe to share between threads.
-        std::function<qreal()> thinnestLine;
+    // How its drawing is painted.
+    using Sketch = drawings::Sketch;
+
+    // What the item would show now: its place and scale, and the key of its drawing in the cache.
+    struct Look {
+        QRectF area;
+        qreal scale = 1;
+        QSize pixels;
+        QByteArray key;
     };
 
     RasterItem();
@@ -46,6 +42,8 @@ public:
 
     // Before the window synchronises, starts the drawings that its items will ask for; after, keeps those done.
     static void DrawFor(QQuickWindow& window, QObject& context);
+    // The window's scale has changed: every item below is drawn anew, and those drawings start ahead of the frame.
+    static void Rescaled(QQuickItem& root);
     // Forgets the drawings that no item shows, but for the smallest.
     static void TrimCache();
     // Whenever the window synchronises, starts the drawings that an object made out of sight under this hidden holder
@@ -61,6 +59,11 @@ public:
     // Paints a sketch as it is drawn for an item, the transform from the item's plane to the image's pixels
     // included, in that many bands of rows. The pixels do not depend on the bands.
     [[nodiscard]] static QImage Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands);
+
+    // None while it shows nothing. Ahead, as it will look once shown, though it is hidden now.
+    [[nodiscard]] std::optional<Look> LookNow(bool isAhead = false) const;
+    // From a copy of what it shows now.
+    void StartDrawing(const Look& look) const;
 
 Q_SIGNALS:
     void sharpnessChanged();
@@ -90,23 +93,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    // What the item would show now: its place and scale, and the key of its drawing in the cache.
-    struct Look {
-        QRectF area;
-        qreal scale = 1;
-        QSize pixels;
-        QByteArray key;
-    };
-
-    // Ahead, as it will look once shown, though it is hidden now.
-    [[nodiscard]] std::optional<Look> LookNow(bool isAhead = false) const;
-    // Starts the drawings that the items which have changed since the last frame will ask for.
+    // Starts the drawings that the items which have changed since the last frame will ask for, then behind them those
+    // that objects made out of sight will show.
     static void StartDrawings();
-    // Then those that objects made out of sight will show.
-    static void StartDrawingsAhead();
-    // The largest drawings start first, since they end last.
-    static void SortLargestFirst(std::vector<std::pair<const RasterItem*, Look>>& wanted);
-    void StartDrawing(const Look& look) const;
     // Unless it is still being painted when the frame has waited long enough.
     [[nodiscard]] std::optional<QImage> Drawing(const Look& look) const;
 

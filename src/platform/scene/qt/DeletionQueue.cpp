@@ -1,7 +1,6 @@
-// Destroying objects: their views end with the frame, and their items go then, or, for an old scene, over the frames
-// that follow.
+#include "platform/scene/qt/DeletionQueue.h"
+
 #include "platform/scene/qt/ItemTree.h"
-#include "platform/scene/qt/QuickStage.h"
 
 #include <ranges>
 
@@ -16,14 +15,21 @@ constexpr int framesBeforeLeaving = 8;
 
 } // namespace
 
-void QuickStage::Doom(Node& node) {
+void DeletionQueue::Doom(Node& node) {
     if (!std::exchange(node.isDoomed, true)) {
         doomed.push_back(node.shared_from_this());
         node.item->setVisible(false);
     }
 }
 
-void QuickStage::DoomOverFrames(const Transform& object) {
+void DeletionQueue::KeepShowing(Node& node) {
+    if (!std::exchange(node.isDoomed, true)) {
+        node.item->setEnabled(false);
+        going.push_back(node.shared_from_this());
+    }
+}
+
+void DeletionQueue::DoomOverFrames(const Transform& object) {
     if (!object.Exists() || doomedOverFrames.contains(&object.GetNode())) {
         return;
     }
@@ -35,7 +41,20 @@ void QuickStage::DoomOverFrames(const Transform& object) {
     node.item->setVisible(false);
 }
 
-void QuickStage::DestroyDoomed() {
+bool DeletionQueue::IsGoing(const QQuickItem* item) const {
+    const auto covers = [item](const auto& node) {
+        return node->item != nullptr && (node->item == item || node->item->isAncestorOf(item));
+    };
+    return std::ranges::any_of(doomed, covers) || std::ranges::any_of(going, covers);
+}
+
+void DeletionQueue::EndFrame() {
+    // Before what this frame dooms, so that an old scene's items begin to go in the frame after its views end.
+    DeleteSomeOfWhatLeft();
+    DestroyDoomed();
+}
+
+void DeletionQueue::DestroyDoomed() {
     // By index: the last words of one view may doom another.
     for (std::size_t i = 0; i < doomed.size(); ++i) { // NOLINT(modernize-loop-convert)
         QQuickItem* root = doomed[i]->item;
@@ -44,8 +63,8 @@ void QuickStage::DestroyDoomed() {
         }
         ViewKeeper::Nodes ending;
         for (const QQuickItem* item : ItemsThatGoWith(*root)) {
-            if (const auto known = nodes.find(item); known != nodes.end()) {
-                ending.push_back(known->second);
+            if (Node* known = nodes.Find(item)) {
+                ending.push_back(known->shared_from_this());
             }
         }
         views.Retire(ending);
@@ -59,12 +78,11 @@ void QuickStage::DestroyDoomed() {
         const bool isOverFrames = doomedOverFrames.erase(doomed[i].get()) > 0;
         for (QQuickItem* item : ItemsThatGoWith(*root)) {
             if (isOverFrames) {
-                const auto known = nodes.find(item);
+                const Node* known = nodes.Find(item);
                 const QQuickItem* above = pieceOf.contains(item->parentItem())
                                               ? item->parentItem()
                                               : qobject_cast<const QQuickItem*>(item->parent());
-                if (item == root || (known != nodes.end() && known->second->isInstanceRoot) ||
-                    !pieceOf.contains(above)) {
+                if (item == root || (known != nullptr && known->isInstanceRoot) || !pieceOf.contains(above)) {
                     pieceOf[item] = pieces.size();
                     pieces.emplace_back(item, 0);
                 } else {
@@ -72,7 +90,7 @@ void QuickStage::DestroyDoomed() {
                 }
                 ++pieces[pieceOf[item]].second;
             }
-            Forget(item);
+            nodes.Forget(item);
             items.emplace_back(item);
         }
         if (isOverFrames) {
@@ -87,7 +105,7 @@ void QuickStage::DestroyDoomed() {
 }
 
 // The pieces go the deepest first, so that none is deleted with another, and the scene's own items last.
-void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces) {
+void DeletionQueue::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointer<QQuickItem>, int>> pieces) {
     // Out of the window nothing of it shows, and nothing of it is drawn.
     root.setParentItem(nullptr);
     int total = 0;
@@ -108,7 +126,7 @@ void QuickStage::LeaveOverFrames(QQuickItem& root, std::vector<std::pair<QPointe
     std::ranges::move(batches, std::back_inserter(leaving));
 }
 
-void QuickStage::DeleteSomeOfWhatLeft() {
+void DeletionQueue::DeleteSomeOfWhatLeft() {
     if (!leaving.empty()) {
         for (const QPointer<QQuickItem>& item : leaving.front()) {
             delete item.data();
@@ -117,10 +135,7 @@ void QuickStage::DeleteSomeOfWhatLeft() {
     }
 }
 
-void QuickStage::Clear() {
-    for (const Transform& child : Canvas().Children()) {
-        child.Destroy();
-    }
+void DeletionQueue::Flush() {
     for (const auto& node : ViewKeeper::Nodes(going)) {
         DoomOverFrames(Transform(node));
     }
@@ -128,6 +143,5 @@ void QuickStage::Clear() {
     while (!leaving.empty()) {
         DeleteSomeOfWhatLeft();
     }
-    Forget(&canvas);
 }
 } // namespace dishwave::inline platform
