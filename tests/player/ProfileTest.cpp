@@ -82,7 +82,9 @@ TEST_F(ProfileTest, ADamagedFileIsRestoredFromItsSpareOrElseNeverUploaded) {
     EXPECT_TRUE(exists(PathOf("userProfile/damaged/GenericData")));
 }
 
-TEST_F(ProfileTest, ARecordWhoseFileCannotBeWrittenOutlivesAKillAndStillGoesUp) {
+// The ledger carries a copy of a record that its file would not take. A file that takes a newer text later is newer
+// than that copy, though the ledger could not let go of it, and so it stays after the backend has taken it.
+TEST_F(ProfileTest, ARecordOutlivesAKillWhicheverOfItsFileAndTheLedgerCannotBeWritten) {
     log.Expect("Cannot write */userProfile/GenericData: *");
     log.Expect("Cannot write */CachedInventory.json: *");
     Load();
@@ -97,6 +99,26 @@ TEST_F(ProfileTest, ARecordWhoseFileCannotBeWrittenOutlivesAKillAndStillGoesUp) 
     Pass(2s);
     Restart();
     EXPECT_EQ(Profile().GetGenericData().levelsCompleted, 3);
+
+    SetWritable(ledgerFile, true);
+    SetWritable(genericFile, true);
+    Profile().SetGenericData({4});
+    SetWritable(genericFile, false);
+    Profile().SetGenericData({5});
+    SetWritable(genericFile, true);
+    SetWritable(ledgerFile, false);
+    Profile().SetGenericData({6});
+    Restart();
+    EXPECT_EQ(Profile().GetGenericData().levelsCompleted, 6);
+    Pass(2s);
+    Restart();
+    EXPECT_EQ(Profile().GetGenericData().levelsCompleted, 6);
+    EXPECT_EQ(BackendRecord("GenericData"), R"({"levelsCompleted":6})");
+
+    SetWritable(ledgerFile, true);
+    Pass(2s);
+    EXPECT_FALSE(exists(PathOf(genericFile)));
+    EXPECT_EQ(Read(ledgerFile), R"({"processedItems":[],"inventory":[]})");
 }
 
 TEST_F(ProfileTest, TheActualWorldIsTheProfilesOrTheFirstNotCompleted) {

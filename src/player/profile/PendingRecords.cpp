@@ -10,7 +10,18 @@ PendingRecords::PendingRecords(const Folders& folders, LocalData& localData) : f
             records[name] = std::move(*text);
         }
     });
-    Put(RecordTexts(localData.GetLedger().carriedRecords));
+    Ledger ledger = localData.GetLedger();
+    // The ledger could not let go of a copy when a newer one reached the record's own file.
+    const auto isOutdated = [&](const auto& carried) {
+        const auto overridden = ledger.overriddenFiles.find(carried.first);
+        const auto file = records.find(carried.first);
+        return overridden != ledger.overriddenFiles.end() && file != records.end() &&
+               overridden->second != file->second;
+    };
+    if (std::erase_if(ledger.carriedRecords, isOutdated) > 0) {
+        localData.Amend(ledger);
+    }
+    Put(RecordTexts(ledger.carriedRecords));
 }
 
 void PendingRecords::Put(const RecordTexts& written) {
@@ -21,6 +32,10 @@ void PendingRecords::Put(const RecordTexts& written) {
 }
 
 void PendingRecords::Confirm(const RecordTexts& sent) {
+    // A ledger that is behind may carry an older copy of a record, which only the record's file outweighs.
+    if (localData.IsBehind()) {
+        return;
+    }
     RecordTexts confirmed;
     for (const auto& [name, text] : sent) {
         if (const auto record = records.find(name); record != records.end() && record->second == text) {
@@ -31,7 +46,7 @@ void PendingRecords::Confirm(const RecordTexts& sent) {
 }
 
 GuardedFile PendingRecords::FileOf(const std::string& name) const {
-    return {folders.data, std::filesystem::path("userProfile") / name};
+    return PendingRecordFile(folders.data, name);
 }
 
 void PendingRecords::UpdateFiles(const RecordTexts& changed,

@@ -1,5 +1,6 @@
 // The profile records that the backend has yet to confirm, each in a file of its name in the folder "userProfile".
-// One that cannot have its file is carried by the ledger instead, and what the ledger carries always counts as newer.
+// One that cannot have its file is carried by the ledger instead, and what the ledger carries counts as newer, unless
+// the file has been written since.
 #pragma once
 
 #include "player/storage/LocalData.h"

@@ -10,6 +10,9 @@
 
 namespace dishwave::player {
 
+// Where a profile record waits until the backend holds it.
+GuardedFile PendingRecordFile(const std::filesystem::path& dataFolder, const std::string& name);
+
 class LocalData final : public ILocalData {
 public:
     explicit LocalData(const Folders& folders);
@@ -25,8 +28,11 @@ public:
     void Amend(Ledger changed);
     // Makes that write, if one is owed.
     void CatchUp();
+    // Whether a change has yet to reach the file, which may carry what is older still.
+    [[nodiscard]] bool IsBehind() const { return isFileBehind; }
 
 private:
+    std::filesystem::path dataFolder;
     GuardedFile file;
     Ledger ledger;
     bool isFileBehind = false;

@@ -89,6 +89,7 @@ void Fields(DebugInfo& record, auto field) {
 constexpr auto processedItemsKey = "processedItems";
 constexpr auto batchKey = "batch";
 constexpr auto carriedRecordsKey = "profileRecords";
+constexpr auto overriddenFilesKey = "overriddenRecordFiles";
 
 template <class T>
 constexpr bool isList = false;
@@ -168,6 +169,9 @@ std::string ToText(const Ledger& record) {
     }
     for (const auto& [name, text] : record.carriedRecords) {
         json[carriedRecordsKey][name] = text;
+        if (const auto file = record.overriddenFiles.find(name); file != record.overriddenFiles.end()) {
+            json[overriddenFilesKey][name] = file->second ? Json(*file->second) : Json(nullptr);
+        }
     }
     return ToJsonText(json);
 }
@@ -188,6 +192,9 @@ Ledger FromText(const std::string& text) {
     for (const auto& [name, record] : json[carriedRecordsKey].Members()) {
         CheckRecord(name, record.Text());
         ledger.carriedRecords[name] = record.Text();
+    }
+    for (const auto& [name, file] : json[overriddenFilesKey].Members()) {
+        ledger.overriddenFiles[name] = file.IfPresent(&JsonReader::Text);
     }
     return ledger;
 }

@@ -51,6 +51,9 @@ inline constexpr std::size_t longestBlankRecord = 2;
 struct Ledger {
     CachedInventoryItems items;
     RecordTexts carriedRecords;
+    // What the own file of each carried record held when the ledger was written, or nothing where there was none. A
+    // file that holds anything else has been written since, and is newer than the copy carried.
+    std::map<std::string, std::optional<std::string>> overriddenFiles;
 };
 
 // For the profile records, the Ledger and a list of items.
