@@ -258,6 +258,36 @@ TEST_F(Drawn, ADrawnItemThatGoesWhileHiddenIsNeverDrawnAfterwards) {
     EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
 }
 
+// A countdown draws each second anew, and would fill the cache with drawings that never show again: a small one that
+// nothing has shown for a while goes too, and one that shows again stays as long.
+TEST_F(Drawn, ASmallDrawingThatNothingShowsForAWhileGoes) {
+    constexpr int trimsKept = 60;
+    const auto trimmed = [](int times) {
+        for (int trim = 0; trim < times; ++trim) {
+            RasterItem::TrimCache();
+        }
+        return RasterItem::DrawingsKept();
+    };
+    const Template red = Write("PlateItem { width: 40; height: 40; topColor: 'red'; bottomColor: 'red' }");
+    const Template green = Write("PlateItem { width: 40; height: 40; topColor: 'green'; bottomColor: 'green' }");
+    std::ignore = trimmed(trimsKept + 1);
+    Transform first = red.Instantiate(stage.Canvas());
+    Transform second = green.Instantiate(stage.Canvas());
+    Step();
+    const int drawn = trimmed(0);
+    first.Destroy();
+    second.Destroy();
+    Step();
+    EXPECT_EQ(trimmed(trimsKept - 1), drawn);
+    second = green.Instantiate(stage.Canvas());
+    Step();
+    second.Destroy();
+    Step();
+    EXPECT_EQ(trimmed(1), drawn);
+    EXPECT_EQ(trimmed(1), drawn - 1);
+    EXPECT_EQ(trimmed(trimsKept - 1), drawn - 2);
+}
+
 // New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
 // large one drawn in bands.
 TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {

@@ -336,6 +336,22 @@ TEST_F(Stages, ReadingAheadChangesNothingOfWhenATemplateIsReady) {
     EXPECT_THROW(stage.LoadTemplate("Nowhere"), SceneError);
 }
 
+// The restaurants left behind, furnishings since upgraded and tutorials already seen would otherwise stay read for
+// good, and what Qt compiled for them with them.
+TEST_F(Stages, ATemplateThatNothingAsksForGoesAndOneStillAskedForStays) {
+    const std::string asked = Write(R"(Item { objectName: "asked" })");
+    const std::string left = Write(R"(Item { objectName: "left" })");
+    const Template first = stage.LoadTemplate(left);
+    const Template kept = Finish(stage.ReadTemplate(asked));
+    for (int release = 0; release < 100; ++release) {
+        stage.ReleaseUnusedAssets();
+        Pass(1s);
+        ASSERT_EQ(stage.LoadTemplate(asked), kept);
+    }
+    EXPECT_NE(stage.LoadTemplate(left), first);
+    EXPECT_EQ(first.Instantiate(stage.Canvas()).Name(), "left");
+}
+
 TEST_F(Stages, MouseAndTouchScreenClickAndDragAlike) {
     const Vec2 middle = Make(probe).Position();
     EXPECT_EQ(middle, (Vec2{540, 960}));

@@ -7,6 +7,9 @@ namespace {
 
 constexpr qsizetype cacheBytes = qsizetype{12} << 20;
 constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
+// A small drawing that nothing has shown over this many trims, about ten levels, goes too: a countdown draws each
+// second anew, and a price tag each width, which would otherwise stay until the cache is full.
+constexpr int idleTrimsKept = 60;
 
 } // namespace
 
@@ -54,11 +57,20 @@ void DrawingCache::Settle() {
 }
 
 void DrawingCache::Trim() {
+    QHash<QByteArray, int> stillIdle;
     for (const QByteArray& key : kept.keys()) {
-        if (const Kept& each = *kept.value(key); IsUnused(each) && each.image.sizeInBytes() > keptDrawingBytes) {
+        const Kept& each = *kept.value(key);
+        if (!IsUnused(each)) {
+            continue;
+        }
+        if (const int trims = idleTrims.value(key) + 1;
+            each.image.sizeInBytes() > keptDrawingBytes || trims > idleTrimsKept) {
             Forget(key);
+        } else {
+            stillIdle.insert(key, trims);
         }
     }
+    idleTrims = std::move(stillIdle);
 }
 
 void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) {
@@ -69,6 +81,7 @@ void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) 
     }
     if (!now.isEmpty()) {
         ++shown[now];
+        idleTrims.remove(now);
     }
 }
 

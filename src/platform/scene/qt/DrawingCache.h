@@ -29,12 +29,14 @@ public:
     // Once the window has synchronised: keeps what has been painted, and lets go of what was dropped once the bands
     // that workers had begun are done.
     void Settle();
-    // Forgets the drawings that are not used, but for the smallest, leaving the others in the order of their use.
+    // Forgets the drawings that are not used, but for the smallest that have shown lately, leaving the others in the
+    // order of their use.
     void Trim();
     // An item shows the drawing of that key now, rather than the one before; an empty key is none.
     void ShowInstead(const QByteArray& before, const QByteArray& now);
     // Those started and not yet kept or let go.
     [[nodiscard]] int UnderWay() const;
+    [[nodiscard]] int KeptCount() const { return static_cast<int>(kept.size()); }
 
 private:
     struct Kept {
@@ -57,6 +59,8 @@ private:
     // How many items show each drawing. A texture need not hold on to the image that it was made from, as OpenGL's
     // lets go of it once uploaded: what shows is known only from here.
     QHash<QByteArray, int> shown;
+    // Of the small drawings that nothing shows, how many trims have found each so since it last showed.
+    QHash<QByteArray, int> idleTrims;
     QHash<QByteArray, std::shared_ptr<Painting>> started;
     // No longer wanted, kept until the bands that workers have begun are done.
     std::vector<std::shared_ptr<Painting>> dropped;

@@ -227,8 +227,10 @@ void QuickStage::ReleaseUnusedAssets() {
 Task<> QuickStage::ReleaseOnceSettled(EndsWith /*pending*/) {
     co_await Delay(releaseDelay);
     RasterItem::TrimCache();
+    templates.Release();
     if (engine) {
         engine->collectGarbage();
+        engine->trimComponentCache();
     }
     malloc_trim(0);
 }

@@ -98,6 +98,10 @@ int RasterItem::DrawingsUnderWay() {
     return Drawings().UnderWay();
 }
 
+int RasterItem::DrawingsKept() {
+    return Drawings().KeptCount();
+}
+
 QImage RasterItem::Paint(const Sketch& sketch, QSize pixels, const QTransform& transform, int bands) {
     Painting painting(sketch, pixels, transform, std::clamp(bands, 1, pixels.height()));
     painting.Start();

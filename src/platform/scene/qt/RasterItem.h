@@ -53,6 +53,8 @@ public:
     static void StopDrawingAhead(const QQuickItem* holder, bool isShown);
     // Those started and not yet kept or let go.
     [[nodiscard]] static int DrawingsUnderWay();
+    // Those kept, to be shown again without being painted.
+    [[nodiscard]] static int DrawingsKept();
     // The worker threads that paint, which leave once they have had nothing to paint for a while.
     [[nodiscard]] static int Painters();
 

@@ -10,10 +10,16 @@ namespace {
 
 // Qt's loader thread needs more than a frame for the board's template.
 constexpr int readingFrames = 2;
+// Memory is given back after every popup and scene, six times or so a level. A template that nothing has asked for
+// over this many, about ten levels, goes with what Qt compiled for it: the restaurants left behind, furnishings since
+// upgraded and tutorials already seen would otherwise stay read for good. A visitor or a hard level's popups come
+// back within that, and stay; asked for again later, a template is read anew, as the first time.
+constexpr int releasesKept = 60;
 
 } // namespace
 
 Template TemplateCache::Load(const std::string& path) {
+    lastWanted[path] = releases;
     if (const auto known = templates.find(path); known != templates.end()) {
         return known->second;
     }
@@ -44,6 +50,7 @@ void TemplateCache::StartReadingAhead() {
 }
 
 Task<Template> TemplateCache::Read(std::string path, EndsWith /*whileStageLives*/) {
+    lastWanted[path] = releases;
     if (const auto known = templates.find(path); known != templates.end()) {
         co_return known->second;
     }
@@ -83,4 +90,10 @@ Template TemplateCache::Keep(const std::string& path, std::unique_ptr<QQmlCompon
 void TemplateCache::Unload(const Template& loaded) {
     std::erase_if(templates, [&](const auto& entry) { return entry.second == loaded; });
 }
+void TemplateCache::Release() {
+    ++releases;
+    std::erase_if(lastWanted, [this](const auto& entry) { return releases - entry.second > releasesKept; });
+    std::erase_if(templates, [this](const auto& entry) { return !lastWanted.contains(entry.first); });
+}
+
 } // namespace dishwave::inline platform

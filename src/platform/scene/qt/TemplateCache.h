@@ -1,5 +1,5 @@
 // The templates that the stage has read, by their paths below assets/templates: each is read once, on Qt's loader
-// thread when there is time, and kept until it is unloaded.
+// thread when there is time, and kept until it is unloaded or nothing has asked for it in a long while.
 #pragma once
 
 #include "platform/scene/Template.h"
@@ -35,6 +35,8 @@ public:
     // Nothing waits to be read ahead any more.
     void StopReadingAhead() { aheadQueue.clear(); }
     void Unload(const Template& loaded);
+    // Memory is being given back: lets go of the templates that nothing has asked for in a long while.
+    void Release();
     [[nodiscard]] bool IsReading() const { return reading > 0; }
 
 private:
@@ -47,6 +49,9 @@ private:
     QString folder;
     std::function<QQmlEngine&()> engine;
     std::map<std::string, Template> templates;
+    // By the number of releases that had come when each template was last asked for.
+    std::map<std::string, int> lastWanted;
+    int releases = 0;
     // Read on Qt's loader thread until they are loaded, which then takes what it has compiled.
     std::map<std::string, std::unique_ptr<QQmlComponent>> readAhead;
     std::vector<std::string> aheadQueue;
