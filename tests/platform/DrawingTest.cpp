@@ -288,6 +288,32 @@ TEST_F(Drawn, ASmallDrawingThatNothingShowsForAWhileGoes) {
     EXPECT_EQ(trimmed(trimsKept - 1), drawn - 2);
 }
 
+// A countdown shows a new drawing each second, and its old ones never show again: a drawing that the only item showing
+// it has moved on from goes at the next trim, unless it shows again by then, while what a closed window showed stays.
+TEST_F(Drawn, ADrawingThatItsItemHasMovedOnFromGoesAtTheNextTrim) {
+    const Template redPlate = Write("PlateItem { width: 40; height: 40; topColor: 'red'; bottomColor: 'red' }");
+    const Template yellowPlate = Write("PlateItem { width: 40; height: 40; topColor: 'gold'; bottomColor: 'gold' }");
+    RasterItem::TrimCache();
+    const Transform ticking = redPlate.Instantiate(stage.Canvas());
+    Transform closing = yellowPlate.Instantiate(stage.Canvas());
+    Step();
+    const int drawn = RasterItem::DrawingsKept();
+    for (const char* color : {"green", "blue", "green"}) {
+        ticking.GetNode().item->setProperty("topColor", color);
+        ticking.GetNode().item->setProperty("bottomColor", color);
+        Step();
+    }
+    closing.Destroy();
+    Step();
+    EXPECT_EQ(RasterItem::DrawingsKept(), drawn + 2);
+    RasterItem::TrimCache();
+    // Red and blue have gone; green shows, and gold waits for its window to open again.
+    EXPECT_EQ(RasterItem::DrawingsKept(), drawn);
+    closing = yellowPlate.Instantiate(stage.Canvas());
+    Step();
+    EXPECT_EQ(RasterItem::DrawingsKept(), drawn);
+}
+
 // New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
 // large one drawn in bands.
 TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {

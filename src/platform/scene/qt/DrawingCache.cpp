@@ -64,24 +64,29 @@ void DrawingCache::Trim() {
             continue;
         }
         if (const int trims = idleTrims.value(key) + 1;
-            each.image.sizeInBytes() > keptDrawingBytes || trims > idleTrimsKept) {
+            each.image.sizeInBytes() > keptDrawingBytes || trims > idleTrimsKept || passed.contains(key)) {
             Forget(key);
         } else {
             stillIdle.insert(key, trims);
         }
     }
     idleTrims = std::move(stillIdle);
+    passed.removeIf([this](const QByteArray& key) { return !kept.contains(key); });
 }
 
 void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) {
     if (!before.isEmpty()) {
         if (const auto each = shown.find(before); --each.value() == 0) {
             shown.erase(each);
+            if (!now.isEmpty()) {
+                passed.insert(before);
+            }
         }
     }
     if (!now.isEmpty()) {
         ++shown[now];
         idleTrims.remove(now);
+        passed.remove(now);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 
 #include <chrono>
 #include <list>
@@ -29,8 +30,8 @@ public:
     // Once the window has synchronised: keeps what has been painted, and lets go of what was dropped once the bands
     // that workers had begun are done.
     void Settle();
-    // Forgets the drawings that are not used, but for the smallest that have shown lately, leaving the others in the
-    // order of their use.
+    // Forgets the drawings that are not used, but for the smallest that have shown lately and that their items have
+    // not moved on from, leaving the others in the order of their use.
     void Trim();
     // An item shows the drawing of that key now, rather than the one before; an empty key is none.
     void ShowInstead(const QByteArray& before, const QByteArray& now);
@@ -61,6 +62,9 @@ private:
     QHash<QByteArray, int> shown;
     // Of the small drawings that nothing shows, how many trims have found each so since it last showed.
     QHash<QByteArray, int> idleTrims;
+    // Those that the only item showing them has moved on from, as a countdown from each second: they go at the next
+    // trim, whatever their size, unless they show again by then.
+    QSet<QByteArray> passed;
     QHash<QByteArray, std::shared_ptr<Painting>> started;
     // No longer wanted, kept until the bands that workers have begun are done.
     std::vector<std::shared_ptr<Painting>> dropped;
