@@ -314,6 +314,30 @@ TEST_F(Drawn, ADrawingThatItsItemHasMovedOnFromGoesAtTheNextTrim) {
     EXPECT_EQ(RasterItem::DrawingsKept(), drawn);
 }
 
+// A lives countdown may tick for half an hour while nothing closes: of the drawings that their items have moved on
+// from, only the latest few wait for the next trim, so that going back to a look just left finds it still drawn.
+TEST_F(Drawn, ACountdownKeepsOnlyItsLatestSecondsUntilTheNextTrim) {
+    constexpr int seconds = 200;
+    constexpr int latestKept = 32;
+    const Template plate = Write("PlateItem { width: 40; height: 40 }");
+    RasterItem::TrimCache();
+    const Transform countdown = plate.Instantiate(stage.Canvas());
+    const auto show = [&](int second) {
+        const QColor color = QColor::fromRgb(second, 0, 0);
+        countdown.GetNode().item->setProperty("topColor", color);
+        countdown.GetNode().item->setProperty("bottomColor", color);
+        Step();
+    };
+    show(seconds);
+    const int drawn = RasterItem::DrawingsKept();
+    for (int second = seconds - 1; second >= 0; --second) {
+        show(second);
+    }
+    EXPECT_EQ(RasterItem::DrawingsKept(), drawn + latestKept);
+    show(1);
+    EXPECT_EQ(RasterItem::DrawingsKept(), drawn + latestKept);
+}
+
 // New art of the same size shows whether it changed in sight or out of it, in a small picture drawn whole and in a
 // large one drawn in bands.
 TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {

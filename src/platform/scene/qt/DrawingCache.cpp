@@ -10,6 +10,9 @@ constexpr qsizetype keptDrawingBytes = qsizetype{8} << 10;
 // A small drawing that nothing has shown over this many trims, about ten levels, goes too: a countdown draws each
 // second anew, and a price tag each width, which would otherwise stay until the cache is full.
 constexpr int idleTrimsKept = 60;
+// Of the drawings that their items have moved on from, this many at most wait for the next trim: a countdown in the
+// lobby would otherwise keep every second of the half hour until a life.
+constexpr int passedKept = 32;
 
 } // namespace
 
@@ -71,22 +74,21 @@ void DrawingCache::Trim() {
         }
     }
     idleTrims = std::move(stillIdle);
-    passed.removeIf([this](const QByteArray& key) { return !kept.contains(key); });
 }
 
 void DrawingCache::ShowInstead(const QByteArray& before, const QByteArray& now) {
-    if (!before.isEmpty()) {
-        if (const auto each = shown.find(before); --each.value() == 0) {
-            shown.erase(each);
-            if (!now.isEmpty()) {
-                passed.insert(before);
-            }
-        }
-    }
     if (!now.isEmpty()) {
         ++shown[now];
         idleTrims.remove(now);
         passed.remove(now);
+    }
+    if (!before.isEmpty()) {
+        if (const auto each = shown.find(before); --each.value() == 0) {
+            shown.erase(each);
+            if (!now.isEmpty() && kept.contains(before)) {
+                Pass(before);
+            }
+        }
     }
 }
 
@@ -115,7 +117,21 @@ void DrawingCache::Keep(const QByteArray& key, const QImage& image) {
     keptBytes += bytes;
 }
 
+void DrawingCache::Pass(const QByteArray& key) {
+    passed.insert(key);
+    if (passed.size() <= passedKept) {
+        return;
+    }
+    for (auto each = byUse.crbegin(); each != byUse.crend(); ++each) {
+        if (passed.contains(each->key) && IsUnused(*each)) {
+            Forget(QByteArray(each->key));
+            return;
+        }
+    }
+}
+
 void DrawingCache::Forget(const QByteArray& key) {
+    passed.remove(key);
     if (const auto known = kept.constFind(key); known != kept.cend()) {
         keptBytes -= known.value()->image.sizeInBytes();
         byUse.erase(known.value());

@@ -49,6 +49,8 @@ private:
     QImage KeepPainted(const QByteArray& key);
     // The one used longest ago goes first to make room.
     void Keep(const QByteArray& key, const QImage& image);
+    // Its only item has moved on from it; the one passed longest ago goes if too many wait.
+    void Pass(const QByteArray& key);
     void Forget(const QByteArray& key);
     // Unless it shows, or something else still holds it: then forgetting it would free nothing.
     [[nodiscard]] bool IsUnused(const Kept& kept) const;
@@ -63,7 +65,7 @@ private:
     // Of the small drawings that nothing shows, how many trims have found each so since it last showed.
     QHash<QByteArray, int> idleTrims;
     // Those that the only item showing them has moved on from, as a countdown from each second: they go at the next
-    // trim, whatever their size, unless they show again by then.
+    // trim, whatever their size, unless they show again by then, and the oldest sooner if too many wait.
     QSet<QByteArray> passed;
     QHash<QByteArray, std::shared_ptr<Painting>> started;
     // No longer wanted, kept until the bands that workers have begun are done.
