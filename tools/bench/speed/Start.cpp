@@ -9,6 +9,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace dishwave::bench {
@@ -20,11 +21,17 @@ constexpr Seconds timeToReachLobby = 8s;
 constexpr Seconds lobbySettling = 3s;
 constexpr Seconds popupOpening = 1s;
 
+// What this program set for its own headless game, which the programs that it starts would otherwise inherit: with
+// the offscreen platform, the windows measured here would be no windows at all.
+constexpr std::string_view asFromAShell =
+    "env -u QT_QPA_PLATFORM -u QT_QUICK_BACKEND -u QSG_RENDER_LOOP -u QML_DISABLE_DISK_CACHE";
+
 // A program that runs for as long as this lives, and whose lines can be read.
 class Child {
 public:
     explicit Child(const std::string& command)
-        : command(command), output(popen(("echo $$; exec env " + command + " 2>/dev/null").c_str(), "r"), pclose),
+        : command(command),
+          output(popen(fmt::format("echo $$; exec {} {} 2>/dev/null", asFromAShell, command).c_str(), "r"), pclose),
           process(std::stoi(ReadLine())) {}
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
