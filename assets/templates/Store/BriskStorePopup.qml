@@ -20,12 +20,13 @@ Popup {
     springs: false
     dimmer.visible: false
 
-    Rectangle {
+    // Drawn as every other picture is: a gradient rectangle would be the only one of its kind in the game, and its
+    // shader would be made in the store's first frame.
+    Plate {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.wood[0] }
-            GradientStop { position: 1; color: Theme.wood[1] }
-        }
+        radius: 0
+        outline: 0
+        tone: Theme.wood
     }
     ScrollView {
         id: scroll
