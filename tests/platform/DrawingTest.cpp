@@ -157,6 +157,14 @@ protected:
         host.Draw();
     }
 
+    // Frames until no drawing is under way: a busy machine may take more than one frame's wait to paint one.
+    void StepUntilDrawn() {
+        Step();
+        for (int frame = 0; frame < 100 && RasterItem::DrawingsUnderWay() > 0; ++frame) {
+            Step();
+        }
+    }
+
     QImage Screen() {
         const std::filesystem::path file = assets.Path() / "screen.png";
         host.SaveScreenshot(file);
@@ -296,12 +304,12 @@ TEST_F(Drawn, ADrawingThatItsItemHasMovedOnFromGoesAtTheNextTrim) {
     RasterItem::TrimCache();
     const Transform ticking = redPlate.Instantiate(stage.Canvas());
     Transform closing = yellowPlate.Instantiate(stage.Canvas());
-    Step();
+    StepUntilDrawn();
     const int drawn = RasterItem::DrawingsKept();
     for (const char* color : {"green", "blue", "green"}) {
         ticking.GetNode().item->setProperty("topColor", color);
         ticking.GetNode().item->setProperty("bottomColor", color);
-        Step();
+        StepUntilDrawn();
     }
     closing.Destroy();
     Step();
@@ -310,7 +318,7 @@ TEST_F(Drawn, ADrawingThatItsItemHasMovedOnFromGoesAtTheNextTrim) {
     // Red and blue have gone; green shows, and gold waits for its window to open again.
     EXPECT_EQ(RasterItem::DrawingsKept(), drawn);
     closing = yellowPlate.Instantiate(stage.Canvas());
-    Step();
+    StepUntilDrawn();
     EXPECT_EQ(RasterItem::DrawingsKept(), drawn);
 }
 
@@ -326,7 +334,7 @@ TEST_F(Drawn, ACountdownKeepsOnlyItsLatestSecondsUntilTheNextTrim) {
         const QColor color = QColor::fromRgb(second, 0, 0);
         countdown.GetNode().item->setProperty("topColor", color);
         countdown.GetNode().item->setProperty("bottomColor", color);
-        Step();
+        StepUntilDrawn();
     };
     show(seconds);
     const int drawn = RasterItem::DrawingsKept();
