@@ -263,6 +263,9 @@ TEST_F(Drawn, ADrawnItemThatGoesWhileHiddenIsNeverDrawnAfterwards) {
     Step();
     Step();
     EXPECT_EQ(Screen().pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
+    // A band that a worker was painting when its item went is finished first, but then nothing is left.
+    StepUntilDrawn();
+    EXPECT_EQ(Screen().pixelColor(270, 480), QColor(0x4a, 0x24, 0x18));
     EXPECT_EQ(RasterItem::DrawingsUnderWay(), 0);
 }
 
@@ -281,14 +284,14 @@ TEST_F(Drawn, ASmallDrawingThatNothingShowsForAWhileGoes) {
     std::ignore = trimmed(trimsKept + 1);
     Transform first = red.Instantiate(stage.Canvas());
     Transform second = green.Instantiate(stage.Canvas());
-    Step();
+    StepUntilDrawn();
     const int drawn = trimmed(0);
     first.Destroy();
     second.Destroy();
     Step();
     EXPECT_EQ(trimmed(trimsKept - 1), drawn);
     second = green.Instantiate(stage.Canvas());
-    Step();
+    StepUntilDrawn();
     second.Destroy();
     Step();
     EXPECT_EQ(trimmed(1), drawn);
