@@ -90,6 +90,7 @@ Template TemplateCache::Keep(const std::string& path, std::unique_ptr<QQmlCompon
 void TemplateCache::Unload(const Template& loaded) {
     std::erase_if(templates, [&](const auto& entry) { return entry.second == loaded; });
 }
+
 void TemplateCache::Release() {
     ++releases;
     std::erase_if(lastWanted, [this](const auto& entry) { return releases - entry.second > releasesKept; });
