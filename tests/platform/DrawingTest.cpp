@@ -8,6 +8,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "support/LogWatch.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QQuickWindow>
 #include <QSemaphore>
@@ -376,6 +377,30 @@ TEST_F(Drawn, APictureShowsArtChangedAtTheSameSizeInSightOrOutOfIt) {
         scene.Destroy();
         host.Tick();
     }
+}
+
+// A downloaded picture keeps its own proportions and is drawn from its bytes; what is no picture is refused.
+TEST_F(Drawn, ADownloadedPictureShowsInItsOwnProportions) {
+    QImage wide(300, 100, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    wide.save(&png, "PNG");
+    const std::string svg = R"svg(<svg width="200" height="400"><rect width="200" height="400" fill="#00f"/></svg>)svg";
+    for (const auto& [bytes, height, colour] :
+         {std::tuple(png.data().toStdString(), 100.0, QColor(Qt::green)), std::tuple(svg, 600.0, QColor(Qt::blue))}) {
+        const std::optional<Sprite> sprite = Sprite::Decode(bytes);
+        ASSERT_TRUE(sprite);
+        const Transform scene = Make(R"(Item { width: 1080; height: 1920; Picture { width: 300 } })");
+        auto* picture = qobject_cast<PictureItem*>(scene.GetNode().item->childItems().front());
+        picture->SetSprite(*sprite);
+        EXPECT_EQ(picture->implicitHeight(), height);
+        EXPECT_EQ(Screen().pixelColor(75, height / 4), colour);
+        scene.Destroy();
+        host.Tick();
+    }
+    EXPECT_FALSE(Sprite::Decode("<svg>no picture"));
+    EXPECT_FALSE(Sprite::Decode(std::string(64, 'x')));
 }
 
 // Out of sight a binding may still read that it is hidden: what shows must be what it reads once shown. Drawings

@@ -17,6 +17,9 @@ struct Sprite {
 
     std::string path;
     std::shared_ptr<const std::string> bytes;
+    // Of one decoded from bytes, in pixels: read once, since reading it means parsing the whole of an SVG picture.
+    int width = 0;
+    int height = 0;
 };
 
 } // namespace dishwave::inline platform

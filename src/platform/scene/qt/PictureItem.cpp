@@ -165,6 +165,8 @@ std::optional<Sprite> Sprite::Decode(std::string bytes) {
     }
     Sprite sprite;
     sprite.bytes = std::make_shared<const std::string>(std::move(bytes));
+    sprite.width = size.width();
+    sprite.height = size.height();
     return sprite;
 }
 
@@ -178,6 +180,7 @@ void PictureItem::SetSprite(const Sprite& sprite) {
     if (const auto path = QString::fromStdString(sprite.path); path != source || sprite.bytes != downloaded) {
         source = path;
         downloaded = sprite.bytes;
+        downloadedSize = QSizeF(sprite.width, sprite.height);
         Q_EMIT sourceChanged();
     }
 }
@@ -207,7 +210,7 @@ void PictureItem::Measure() {
         return;
     }
     if (downloaded) {
-        naturalSize = DownloadReader(*downloaded)->size();
+        naturalSize = downloadedSize;
     } else {
         naturalSize = source.isEmpty() ? QSizeF() : MeasureArt(ArtFile(*this, source));
     }

@@ -53,6 +53,7 @@ private:
 
     QString source;
     std::shared_ptr<const std::string> downloaded;
+    QSizeF downloadedSize;
     QSizeF naturalSize;
     Fit fit = Fit::Contain;
     bool isMirrored = false;
