@@ -21,6 +21,10 @@ constexpr qreal shareOfScreen = 0.9;
 constexpr auto pausedFrameInterval = 250ms;
 // The game starts behind the first frame, so that the window appears at once, or after this if it is not drawn.
 constexpr auto startAnyway = 500ms;
+// Where the screen gives no beat, Qt draws a window a few milliseconds after it is asked to, to gather events. The
+// frames here keep their own time, and ask at the end of each tick, so a wait would only show the tick later and
+// leave the next one less room.
+constexpr auto drawingDelaySetting = "QT_QPA_UPDATE_IDLE_TIME";
 
 // Built in, since the game's own files may be what is wrong; in its colours, a cream panel in a teal frame. The
 // sentence is a property, so that it is shown as it stands. A click or a key closes the window.
@@ -83,6 +87,9 @@ struct WindowHost::Parts {
 };
 
 WindowHost::WindowHost(FrameLoop& loop, const std::filesystem::path& assets) : loop(loop) {
+    if (!qEnvironmentVariableIsSet(drawingDelaySetting)) {
+        qputenv(drawingDelaySetting, "0");
+    }
     StartQt();
     loop.GetClock().SetUtcNow(SystemUtcNow());
     parts = std::make_unique<Parts>(loop, QString::fromStdString(assets));
