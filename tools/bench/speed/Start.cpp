@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace dishwave::bench {
 namespace {
@@ -74,14 +75,18 @@ double RestingMemoryOf(const std::string& command) {
     return child.Memory();
 }
 
-// The longest frame, from the start of its tick to its drawing on screen, while the store opens for the first time.
+// The longest frame, from the start of its tick to its drawing on screen, while the store opens for the first time. A
+// drawing with no tick of its own, such as one that shows what the painters have just finished, counts from the
+// drawing before it.
 Task<> OpenStoreAtRest(navigation::INavigation* navigation, WindowHost* host, FrameLoop* loop) {
     co_await Delay(lobbySettling);
     double longest = 0;
     Stopwatch::time_point frameStart = Stopwatch::now();
     const Subscription ticks = loop->Starting.Subscribe([&] { frameStart = Stopwatch::now(); });
-    const Subscription drawn = host->FrameDrawn.Subscribe(
-        [&] { longest = std::max(longest, Milliseconds(Stopwatch::now() - frameStart).count()); });
+    const Subscription drawn = host->FrameDrawn.Subscribe([&] {
+        const Stopwatch::time_point now = Stopwatch::now();
+        longest = std::max(longest, Milliseconds(now - std::exchange(frameStart, now)).count());
+    });
     co_await navigation->Navigate(navigation::NavigationRoutes::StorePopup);
     co_await Delay(popupOpening);
     fmt::print("{}\n", longest);
