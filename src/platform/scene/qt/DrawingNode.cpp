@@ -31,8 +31,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*da
             node->setOwnsTexture(true);
             node->setFiltering(QSGTexture::Linear);
         }
-        const auto options =
-            image->hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
+        // Small drawings share a texture on the GPU, so that a frame uploads them together and draws them in a few
+        // batches rather than one each.
+        QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
+        options |= image->hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
         node->setTexture(window()->createTextureFromImage(*image, options));
         Show(look->key);
     }
