@@ -40,7 +40,8 @@ void TakeTour(const fs::path& file, const fs::path& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
+    // An option such as --help is no folder to fill with shots.
+    if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
         fmt::print(stderr, "Usage: ./dev shots DIR [PART_OF_A_NAME]\n");
         return EXIT_FAILURE;
     }
