@@ -179,7 +179,7 @@ void MeasureCampaign() {
            "times", "100");
     Report("Memory after level 10", early, "MB");
     Report("Memory after level 75", late, "MB");
-    Report("  growth", (late / early - 1) * 100, "%", "15");
+    Report("  growth", (late / early - 1) * 100, "%", "3");
 }
 
 } // namespace dishwave::bench
