@@ -55,9 +55,8 @@ void StartQt() {
     }
     // One thread: the scene graph draws between two frames of the game.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Pictures are painted on worker threads and let go on this one. With an arena of the allocator for each thread,
-    // what they let go stays in the workers' arenas, and the game grew by 3% more over a campaign; one arena keeps it
-    // flat, and the workers seldom allocate at once.
+    // One arena of the allocator for every thread: with one for each, every painter's arena keeps part-used pages of
+    // its own, and the game held 1.5 MB more after ten levels of a campaign.
     mallopt(M_ARENA_MAX, 1);
     // Qt 6.4 can crash on a template cached before the kit changed, and compiling ours takes no time to speak of.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
