@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/host/Allocator.h"
 #include "platform/host/WindowHost.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,7 @@ void Play(const app::CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseGameAllocator(argv);
     try {
         const app::CommandLine commandLine(std::span(argv, argc));
         if (commandLine.Has("--help")) {

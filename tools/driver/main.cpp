@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "driver/Script.h"
+#include "platform/host/Allocator.h"
 
 #include <fmt/core.h>
 
@@ -35,6 +36,7 @@ driver::DriverOptions ReadOptions(const app::CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseGameAllocator(argv);
     try {
         const app::CommandLine commandLine(std::span(argv, argc), {"--seed", "--size"});
         if (commandLine.Has("--help")) {

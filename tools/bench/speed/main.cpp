@@ -4,6 +4,7 @@
 //     ./dev bench speed [start|board|long|lobby|journey|campaign]
 
 #include "bench/speed/Measures.h"
+#include "platform/host/Allocator.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ FrameMeter::FrameMeter(driver::Driver& game) {
 
 int main(int argc, char** argv) {
     using namespace dishwave;
+    UseGameAllocator(argv);
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     Log::SetConsoleLevel(Log::Level::Fault);
     try {

@@ -11,7 +11,6 @@
 
 #include <QGuiApplication>
 #include <QThreadPool>
-#include <malloc.h>
 
 // Qt 6.4 hands every few hundred spans of a fill to a thread pool, which at our sizes costs more than the painting:
 // it doubles a frame's time on the software renderer. There is no switch for it, but Qt paints in place on a thread
@@ -55,9 +54,6 @@ void StartQt() {
     }
     // One thread: the scene graph draws between two frames of the game.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // One arena of the allocator for every thread: with one for each, every painter's arena keeps part-used pages of
-    // its own, and the game held 1.5 MB more after ten levels of a campaign.
-    mallopt(M_ARENA_MAX, 1);
     // Qt 6.4 can crash on a template cached before the kit changed, and compiling ours takes no time to speak of.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);

@@ -1,7 +1,7 @@
 // The bands waiting to be painted, and the few workers that paint them. Qt paints in place on any thread here, since
-// the program answers for its pool. A worker that has had nothing to paint for a while leaves: the allocator keeps a
-// little of what each thread lets go for that thread alone, most of a megabyte in all once four have painted a
-// scene, and gives it back only when the thread ends. The frame thread then joins it and trims the allocator.
+// the program answers for its pool. A worker that has had nothing to paint for a while leaves, and gives back its
+// stack; the frame thread then joins it and trims the allocator, which gives back the pages that the painting left
+// free in the worker's arena.
 #pragma once
 
 #include <QRunnable>
