@@ -9,7 +9,12 @@ namespace dishwave::inline platform {
 namespace {
 
 constexpr auto variable = "GLIBC_TUNABLES";
-const std::string noThreadCache = "glibc.malloc.tcache_count=0";
+const std::string noThreadCache = gameAllocatorTunables;
+
+std::string GivenTunables() {
+    const char* given = std::getenv(variable);
+    return given != nullptr ? given : "";
+}
 
 void SetTunables(const std::string& tunables) {
     if (tunables.empty()) {
@@ -21,18 +26,22 @@ void SetTunables(const std::string& tunables) {
 
 } // namespace
 
+void StartWithGameAllocator(const char* program, char** arguments) {
+    const std::string tunables = GivenTunables();
+    SetTunables(tunables.empty() ? noThreadCache : tunables + ":" + noThreadCache);
+    execv(program, arguments);
+    SetTunables(tunables);
+}
+
 void UseGameAllocator(char** arguments) {
-    const char* given = std::getenv(variable);
-    const std::string tunables = given != nullptr ? given : "";
+    const std::string tunables = GivenTunables();
     if (tunables == noThreadCache) {
         SetTunables("");
     } else if (tunables.ends_with(":" + noThreadCache)) {
         SetTunables(tunables.substr(0, tunables.size() - noThreadCache.size() - 1));
     } else {
-        SetTunables(tunables.empty() ? noThreadCache : tunables + ":" + noThreadCache);
-        execv("/proc/self/exe", arguments);
+        StartWithGameAllocator("/proc/self/exe", arguments);
         // Not started again: the game runs as it is, with a little more memory.
-        SetTunables(tunables);
     }
 }
 

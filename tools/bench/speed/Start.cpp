@@ -2,6 +2,7 @@
 #include "bench/speed/Measures.h"
 #include "driver/Script.h"
 #include "navigation/interfaces/INavigation.h"
+#include "platform/host/Allocator.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Waits.h"
@@ -130,8 +131,11 @@ void MeasureStart() {
         const auto program = [&](const char* name) { return fmt::format("{} '{}'", on, (bin / name).string()); };
         const auto withData = fmt::format(" '{}'", data.Path().string());
 
-        const auto [emptyStart, gameStart] =
-            FirstFramesOf(program("empty-window"), program("bench-speed") + " --windowed" + withData);
+        // With the allocator's setting given, as the game's launcher gives it, so that this program does not start
+        // itself again for it.
+        const auto [emptyStart, gameStart] = FirstFramesOf(
+            program("empty-window"),
+            fmt::format("GLIBC_TUNABLES={} {} --windowed{}", gameAllocatorTunables, program("bench-speed"), withData));
         Report(fmt::format("{}: first frame of an empty window", renderer), emptyStart, "ms");
         Report("  of the game", gameStart, "ms");
         Report("  ratio", gameStart / emptyStart, "times", "1.5");
