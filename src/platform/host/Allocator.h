@@ -2,10 +2,11 @@
 
 namespace dishwave::inline platform {
 
-// The game sets glibc's allocator up so. Each thread takes its blocks from an arena of its own, so that the painters'
-// short-lived blocks stay apart from the frame thread's lasting ones, and no thread keeps a cache of the blocks that
-// it frees: with that cache, the blocks of a picture painted on a worker and let go on the frame thread went to the
-// frame thread's next objects, which then held the worker's pages. glibc reads that setting only as a program starts.
+// How the game sets glibc's allocator up. Each thread takes its blocks from an arena of its own, so that the
+// painters' short-lived blocks stay apart from the frame thread's lasting ones, and no thread keeps a cache of the
+// blocks that it frees: with that cache, the blocks of a picture painted on a worker and let go on the frame thread
+// went to the frame thread's next objects, which then held the worker's pages. glibc reads that setting only as a
+// program starts.
 
 // That setting, as `GLIBC_TUNABLES` gives it.
 inline constexpr auto gameAllocatorTunables = "glibc.malloc.tcache_count=0";
