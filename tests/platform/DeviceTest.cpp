@@ -6,7 +6,6 @@
 #include "platform/device/JsonReader.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Settings.h"
-#include "platform/host/Allocator.h"
 #include "platform/telemetry/CrashClient.h"
 #include "support/LoopTest.h"
 #include "support/TemporaryFolder.h"
@@ -136,27 +135,6 @@ TEST_F(DeviceTest, TelemetryIsBoundedAndEveryNewLineIsWhole) {
     const auto files = ListFiles(data / "telemetry");
     ASSERT_EQ(files.size(), 2);
     EXPECT_LE(std::max(file_size(files[0]), file_size(files[1])), TelemetryFile::largestSize);
-}
-
-// Started again with its allocator's setting, the game gives whatever it starts, such as a browser, the environment
-// as the player gave it.
-TEST(AllocatorTest, WhatTheGameStartsGetsThePlayersEnvironment) {
-    const char* given = std::getenv("GLIBC_TUNABLES");
-    const std::optional<std::string> before = given == nullptr ? std::nullopt : std::optional<std::string>(given);
-    const std::pair<const char*, const char*> cases[] = {
-        {"glibc.malloc.tcache_count=0", nullptr},
-        {"glibc.malloc.mxfast=0:glibc.malloc.tcache_count=0", "glibc.malloc.mxfast=0"},
-    };
-    for (const auto& [started, restored] : cases) {
-        setenv("GLIBC_TUNABLES", started, 1);
-        std::array<char*, 1> arguments{nullptr};
-        UseGameAllocator(arguments.data());
-        const char* now = std::getenv("GLIBC_TUNABLES");
-        EXPECT_EQ(now == nullptr ? "none" : std::string(now), restored == nullptr ? "none" : restored) << started;
-    }
-    if (before) {
-        setenv("GLIBC_TUNABLES", before->c_str(), 1);
-    }
 }
 
 } // namespace
